@@ -1,0 +1,32 @@
+# How everything is compiled. Targets opt in to the sanitizers by linking `daybook_checked`.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
+set(CMAKE_CXX_FLAGS_DEBUG "-g1")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # Relative paths let every checkout of the project share one cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${CCACHE}")
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# Option records are filled with designated initialisers that name only what differs from the defaults.
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+
+add_library(daybook_checked INTERFACE)
+if(DAYBOOK_STRICT)
+    add_compile_options(-Werror)
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+    target_compile_options(daybook_checked INTERFACE ${sanitizers} -fno-omit-frame-pointer)
+    target_compile_definitions(daybook_checked INTERFACE _GLIBCXX_ASSERTIONS)
+    target_link_options(daybook_checked INTERFACE ${sanitizers})
+endif()
