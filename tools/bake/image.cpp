@@ -58,6 +58,24 @@ std::string encode(std::vector<uint8_t> samples, const Image& image, bool hasAlp
     return bytes;
 }
 
+Box paintedPart(const Drawing& drawing) {
+    const Image image = render(drawing);
+    int left = image.width, top = image.height, right = 0, bottom = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (alphaOf(image.pixels[size_t(y) * image.width + x]) > 0) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = y + 1;
+            }
+    if (right == 0)
+        return {};
+    const double unit = drawing.box.width / image.width;
+    return {drawing.box.x + left * unit, drawing.box.y + top * unit, (right - left) * unit,
+            (bottom - top) * unit};
+}
+
 } // namespace
 
 void Image::draw(const Image& top, int x, int y) {
@@ -90,14 +108,13 @@ Image render(const Drawing& drawing) {
 }
 
 Box inkBounds(const std::string& markup) {
-    constexpr double kReach = kLargestSide;
-    const RsvgRectangle viewport{-kReach, -kReach, 2 * kReach, 2 * kReach};
-    const auto handle = load(framed(markup, {viewport.x, viewport.y, viewport.width, viewport.height}));
-    RsvgRectangle ink{};
-    GError* error = nullptr;
-    rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink, nullptr, &error);
-    check(error);
-    return {ink.x, ink.y, ink.width, ink.height};
+    // The renderer's own measure goes wrong under transforms, so the pixels are asked: roughly, then closely.
+    constexpr double kReach = kLargestSide / 2 - 32, kRoughStep = 8;
+    const Box rough = paintedPart(framed(markup, {-kReach, -kReach, 2 * kReach, 2 * kReach}, 1 / kRoughStep));
+    if (rough.width == 0)
+        return rough;
+    return paintedPart(framed(markup, {rough.x - kRoughStep, rough.y - kRoughStep,
+                                       rough.width + 2 * kRoughStep, rough.height + 2 * kRoughStep}));
 }
 
 Image toMask(Image image) {

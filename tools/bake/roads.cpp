@@ -1,6 +1,9 @@
 #include "roads.hpp"
 
+#include "effects.hpp"
 #include "pictures.hpp"
+#include "speech.hpp"
+#include "tunes.hpp"
 
 #include <fnmatch.h>
 
@@ -40,12 +43,15 @@ struct Route {
 
 // The first pattern that fits the source's path decides; `*` also matches slashes.
 constexpr Route kRoutes[] = {
-    {"*.svg", pictureJobs}, //
-    {"*.fonts", fontJobs},  //
-    {"*.xml", copyJobs},    //
-    {"*.json", copyJobs},   //
-    {"*.lan", copyJobs},    //
-    {"*.md", noJobs},       //
+    {"*.svg", pictureJobs},       //
+    {"*.abc", tuneJobs},          //
+    {"*.sfx", effectJobs},        //
+    {"speech/*.txt", speechJobs}, //
+    {"*.fonts", fontJobs},        //
+    {"*.xml", copyJobs},          //
+    {"*.json", copyJobs},         //
+    {"*.lan", copyJobs},          //
+    {"*.md", noJobs},             //
 };
 
 } // namespace
