@@ -18,4 +18,9 @@ constexpr double seconds(Duration time) {
     return time.count() / 1000;
 }
 
+/// A thirtieth of a second is no exact number, so three frames must not fall a hair short of 100 ms.
+constexpr bool hasCome(Duration moment, Duration now) {
+    return now + 1ns >= moment;
+}
+
 } // namespace daybook

@@ -1,0 +1,88 @@
+#include "engine/engine.hpp"
+
+#include "engine/input/input.hpp"
+#include "engine/scene/scenemanager.hpp"
+#include "engine/time/timers.hpp"
+#include "engine/time/tweens.hpp"
+
+#include <utility>
+
+namespace daybook {
+
+struct Engine::Systems {
+    explicit Systems(Engine& engine)
+        : textures(engine.files()), timers(engine), tweens(engine), input(engine),
+          stage(std::make_shared<Group>(engine)) {}
+
+    Textures textures;
+    Timers timers;
+    Tweens tweens;
+    Input input;
+    Ref<Group> stage;
+    std::optional<SceneManager> scenes;
+};
+
+Engine::Engine(EngineOptions options)
+    : pFiles(std::move(options.directories)), pDevice(std::move(options.device)),
+      pRandom(options.seed), pScreen{options.screenPixels, options.screenPixels},
+      pIsInteractive(options.isInteractive), pSystems(std::make_unique<Systems>(*this)) {
+    pSystems->scenes.emplace(*this);
+}
+
+Engine::~Engine() {
+    scenes().removeAll();
+    stage().remove();
+    collect();
+}
+
+void Engine::step() {
+    ++pFrame;
+    input().update();
+    timers().update();
+    tweens().update();
+    enterFrame.emit();
+    scenes().update();
+    collect();
+}
+
+void Engine::advance(Duration time) {
+    for (const Duration end = now() + time; !hasCome(end, now());)
+        step();
+}
+
+void Engine::collect() {
+    // What dies may retire more.
+    while (!pRetired.empty())
+        std::exchange(pRetired, {});
+}
+
+void Engine::setScreenPixels(Size size) {
+    pScreen.pixels = size;
+    resized.emit();
+}
+
+Group& Engine::stage() const {
+    return *pSystems->stage;
+}
+
+SceneManager& Engine::scenes() const {
+    return *pSystems->scenes;
+}
+
+Input& Engine::input() const {
+    return pSystems->input;
+}
+
+Timers& Engine::timers() const {
+    return pSystems->timers;
+}
+
+Tweens& Engine::tweens() const {
+    return pSystems->tweens;
+}
+
+Textures& Engine::textures() const {
+    return pSystems->textures;
+}
+
+} // namespace daybook
