@@ -4,6 +4,7 @@
 #include "speech.hpp"
 #include "tunes.hpp"
 
+#include <cctype>
 #include <cmath>
 #include <random>
 
@@ -46,13 +47,15 @@ Sound playNotes(const Phrase& layer, const std::string& instrument, const std::s
 }
 
 Sound playDrum(const Phrase& layer) {
-    // The notation has no numbers for keys, so middle C is moved to the one that is wanted.
-    constexpr int kMiddleC = 60;
+    // The notation has no numbers for keys: "C" is middle C, and each comma lowers a note by an octave.
+    constexpr int kLowestKey = 35, kHighestKey = 81, kMiddleC = 60, kOctave = 12;
     const int key = int(parseNumber(layer.word(1)));
-    const int octaves = key / 12 - kMiddleC / 12;
-    const std::string note = split("=C ^C =D ^D =E =F ^F =G ^G =A ^A =B", " ").at(key % 12);
-    return playNotes(layer, "channel 10",
-                     note + std::string(std::abs(octaves), octaves < 0 ? ',' : '\'') + "8");
+    if (key < kLowestKey || key > kHighestKey)
+        throw Error("the drums are the keys {} to {}", kLowestKey, kHighestKey);
+    const std::string name = split("C ^C D ^D E F ^F G ^G A ^A B c ^c d ^d e f ^f g ^g a", " ")
+                                 .at(key < kMiddleC ? key % kOctave : key - kMiddleC);
+    const std::string marks(std::max(0, kMiddleC / kOctave - key / kOctave), ',');
+    return playNotes(layer, "channel 10", name + marks + "8");
 }
 
 Sound oscillate(const Phrase& layer, const std::string& usualWave) {
