@@ -1,6 +1,7 @@
 // daybook-bake turns the sources under content/ into the app's data folder; docs/content.md describes them.
 #include "oven.hpp"
 #include "preview.hpp"
+#include "rigpreview.hpp"
 
 #include <glib.h>
 
@@ -10,6 +11,7 @@ namespace {
 constexpr const char* kUsage =
     R"(usage: daybook-bake CONTENT DATA             bakes the folder CONTENT into the folder DATA
        daybook-bake preview FILE.svg OUT.png  draws a contact sheet of one source
+       daybook-bake preview FILE.rig OUT.png [ANIMATION...]
 Results are kept in $DAYBOOK_BAKE_CACHE, or else in $XDG_CACHE_HOME/daybook-bake.
 )";
 
@@ -35,16 +37,19 @@ fs::path contentAround(const fs::path& file) {
     return fs::absolute("content");
 }
 
-int previewCommand(const fs::path& svg, const fs::path& png) {
-    const fs::path file = fs::canonical(svg);
+int previewCommand(const fs::path& path, const fs::path& png, const std::vector<std::string>& animations) {
+    const fs::path file = fs::canonical(path);
     const fs::path root = contentAround(file);
-    writeFile(png, encodePng(preview(Content(root), file.lexically_relative(root))));
+    const Content content(root);
+    const fs::path source = file.lexically_relative(root);
+    const bool isRig = source.extension() == ".rig";
+    writeFile(png, encodePng(isRig ? previewRig(content, source, animations) : preview(content, source)));
     return 0;
 }
 
 int run(const std::vector<std::string>& arguments) {
-    if (arguments.size() == 3 && arguments[0] == "preview")
-        return previewCommand(arguments[1], arguments[2]);
+    if (arguments.size() >= 3 && arguments[0] == "preview")
+        return previewCommand(arguments[1], arguments[2], {arguments.begin() + 3, arguments.end()});
     if (arguments.size() == 2 && arguments[0] != "preview")
         return bakeCommand(arguments[0], arguments[1]);
     fmt::print(stderr, "{}", kUsage);

@@ -72,7 +72,7 @@ public:
 
     Rig read(const fs::path& source) {
         readFile(source);
-        if (!pKept.empty())
+        if (pKept)
             dropWhatIsNotKept();
         paint();
         return std::move(pRig);
@@ -299,6 +299,8 @@ private:
         pOpen = {words.take(), {words.takeNumber()}};
         if (pOpen->second.duration < 0)
             throw Error("the duration is negative");
+        if (pDepth == pOwnDepth)
+            pOwn.push_back(pOpen->first);
     }
 
     // Until now its name stood for the inherited animation, which it may have played.
@@ -331,7 +333,8 @@ private:
         const std::vector<std::string> values = words.takeAll();
         for (const Target& target : targets)
             for (const std::string& property : properties) {
-                const std::string name = isSlotProperty(property) ? slot(target.name).name : bone(target.name).name;
+                const std::string name =
+                    isSlotProperty(property) ? slot(target.name).name : bone(target.name).name;
                 std::vector<RigKey> keys = parseKeys(values, property, window.period());
                 for (RigKey& key : keys) {
                     key.value *= target.sign(property);
@@ -345,7 +348,8 @@ private:
     void dropWhatIsNotKept() {
         std::map<std::string, RigAnimation> kept;
         std::set<std::pair<std::string, std::string>> shown;
-        for (const std::string& name : pKept) {
+        pKept->insert(pKept->end(), pOwn.begin(), pOwn.end());
+        for (const std::string& name : *pKept) {
             kept[name] = animation(name);
             for (const auto& [channel, keys] : kept[name].timelines)
                 for (const RigKey& key : keys)
@@ -374,7 +378,10 @@ private:
     Rig pRig;
     fs::path pDrawings;
     std::string pColor = "#000";
-    std::vector<std::string> pKept;
+    std::optional<std::vector<std::string>> pKept;
+    // The animations of the source itself, as against those that it includes.
+    std::vector<std::string> pOwn;
+    int pOwnDepth = pDepth + 1;
     std::optional<std::pair<std::string, RigAnimation>> pOpen;
 };
 

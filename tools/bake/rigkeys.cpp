@@ -10,7 +10,7 @@ constexpr double kSettleTime = 0.15;
 constexpr double kInstant = 1e-6;
 constexpr int kMostRepeats = 200;
 
-const std::map<std::string, Ease, std::less<>> kEases{{"smooth", {0, 1}},  {"linear", {1.0 / 3, 2.0 / 3}},
+const std::map<std::string, Ease, std::less<>> kEases{{"smooth", {0, 1}},   {"linear", {1.0 / 3, 2.0 / 3}},
                                                       {"in", {0, 1.0 / 3}}, {"out", {2.0 / 3, 1}},
                                                       {"back", {1.57, 1}},  {"step", {0, 1, true}}};
 

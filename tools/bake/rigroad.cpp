@@ -134,7 +134,8 @@ private:
         const auto span = [&](double length) {
             return (std::ceil(length * resolution) + 2 * kMargin) / resolution;
         };
-        return {ink.x - kMargin / resolution, ink.y - kMargin / resolution, span(ink.width), span(ink.height)};
+        return {ink.x - kMargin / resolution, ink.y - kMargin / resolution, span(ink.width),
+                span(ink.height)};
     }
 
     void addSlot(const Rig& rig, const RigSlot& slot) {

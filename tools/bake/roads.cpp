@@ -2,6 +2,7 @@
 
 #include "effects.hpp"
 #include "pictures.hpp"
+#include "rigroad.hpp"
 #include "speech.hpp"
 #include "tunes.hpp"
 
@@ -44,6 +45,7 @@ struct Route {
 // The first pattern that fits the source's path decides; `*` also matches slashes.
 constexpr Route kRoutes[] = {
     {"*.svg", pictureJobs},       //
+    {"*.rig", rigJobs},           //
     {"*.abc", tuneJobs},          //
     {"*.sfx", effectJobs},        //
     {"speech/*.txt", speechJobs}, //

@@ -1,6 +1,6 @@
-// Which animations of a skeleton play, on which tracks, and what is queued behind them. Higher tracks are laid
-// over lower ones. What happens is collected as notices and never called back, so whoever acts on one may
-// freely change the tracks.
+// Which animations of a skeleton play, on which tracks, and what is queued behind them. Higher tracks are
+// laid over lower ones. What happens is collected as notices and never called back, so whoever acts on one
+// may freely change the tracks.
 #pragma once
 
 #include "engine/skeleton/skeletondata.hpp"
