@@ -1,7 +1,10 @@
 #include "engine/engine.hpp"
 
+#include "engine/audio/audio.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/scenemanager.hpp"
+#include "engine/system/links.hpp"
+#include "engine/system/network.hpp"
 #include "engine/time/timers.hpp"
 #include "engine/time/tweens.hpp"
 
@@ -11,13 +14,16 @@ namespace daybook {
 
 struct Engine::Systems {
     explicit Systems(Engine& engine)
-        : textures(engine.files()), timers(engine), tweens(engine), input(engine),
+        : textures(engine.files()), timers(engine), tweens(engine), input(engine), audio(engine), network(engine), links(engine),
           stage(std::make_shared<Group>(engine)) {}
 
     Textures textures;
     Timers timers;
     Tweens tweens;
     Input input;
+    Audio audio;
+    Network network;
+    Links links;
     Ref<Group> stage;
     std::optional<SceneManager> scenes;
 };
@@ -40,6 +46,8 @@ void Engine::step() {
     input().update();
     timers().update();
     tweens().update();
+    audio().update();
+    network().update();
     enterFrame.emit();
     scenes().update();
     collect();
@@ -71,6 +79,18 @@ SceneManager& Engine::scenes() const {
 
 Input& Engine::input() const {
     return pSystems->input;
+}
+
+Audio& Engine::audio() const {
+    return pSystems->audio;
+}
+
+Network& Engine::network() const {
+    return pSystems->network;
+}
+
+Links& Engine::links() const {
+    return pSystems->links;
 }
 
 Timers& Engine::timers() const {

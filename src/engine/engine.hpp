@@ -15,6 +15,7 @@ namespace daybook {
 class Audio;
 class Group;
 class Input;
+class Links;
 class Network;
 class Physics;
 class Renderer;
@@ -63,6 +64,7 @@ public:
     Audio& audio() const;
     Physics& physics() const;
     Network& network() const;
+    Links& links() const;
     const Files& files() const { return pFiles; }
     Device& device() { return pDevice; }
     Random& random() { return pRandom; }
