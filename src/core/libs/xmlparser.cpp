@@ -1,0 +1,35 @@
+#include "core/libs/xmlparser.hpp"
+
+#include "core/libs/xmltext.hpp"
+#include "engine/engine.hpp"
+
+namespace daybook {
+
+XmlNode loadFile(Engine& engine, const File& file) {
+    const auto text = engine.files().read(file);
+    if (!text) {
+        engine.log().print("XmlParser: cannot open\t{}", file.name);
+        return {};
+    }
+    return ParseXmlText(*text, file.name, [&](const std::string& line) { engine.log().print("{}", line); });
+}
+
+XmlNode loadElement(Engine& engine, const File& file, std::string_view name) {
+    const XmlNode root = loadFile(engine, file);
+    if (!root)
+        throw Error("XML file not found: {}", file.name);
+    return root.requireChild(name);
+}
+
+bool saveFile(Engine& engine, std::string_view text, const std::string& fileName, Directory baseDir) {
+    const bool written = engine.files().write({fileName, baseDir}, text);
+    if (!written)
+        engine.log().error("XmlParser: cannot write\t{}", fileName);
+    return written;
+}
+
+bool saveXMLToFile(Engine& engine, const XmlNode& node, const std::string& fileName, Directory baseDir) {
+    return saveFile(engine, toString(node), fileName, baseDir);
+}
+
+} // namespace daybook
