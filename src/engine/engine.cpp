@@ -14,8 +14,8 @@ namespace daybook {
 
 struct Engine::Systems {
     explicit Systems(Engine& engine)
-        : textures(engine.files()), timers(engine), tweens(engine), input(engine), audio(engine), network(engine), links(engine),
-          stage(std::make_shared<Group>(engine)) {}
+        : textures(engine.files()), timers(engine), tweens(engine), input(engine), audio(engine),
+          network(engine), links(engine), stage(std::make_shared<Group>(engine)) {}
 
     Textures textures;
     Timers timers;

@@ -221,7 +221,8 @@ void Audio::setVolume(int channel, double volume) {
 }
 
 void Audio::fade(int channel, Duration time, double toVolume) {
-    pChannels[indexOf(channel)].fade = Fade{volume(channel), std::clamp(toVolume, 0.0, 1.0), pEngine.now(), time};
+    pChannels[indexOf(channel)].fade =
+        Fade{volume(channel), std::clamp(toVolume, 0.0, 1.0), pEngine.now(), time};
 }
 
 void Audio::fadeOut(int channel, Duration time) {
@@ -263,7 +264,8 @@ void Audio::advance(int number) {
 void Audio::driveMixer() {
     for (int index = 0; index < kChannelCount; ++index) {
         const auto& [playback, volume, fade] = pChannels[index];
-        pMixer->follow(index, volume * (playback ? playback->fadeInGain() : 1), playback && playback->isPaused());
+        pMixer->follow(index, volume * (playback ? playback->fadeInGain() : 1),
+                       playback && playback->isPaused());
     }
     pMixer->tidy();
 }

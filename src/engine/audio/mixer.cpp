@@ -59,7 +59,8 @@ void Mixer::start(int channel, const std::shared_ptr<const Clip>& clip, int loop
     stop(channel);
     Decoding& decoding = pDecoded[clip];
     if (!decoding.valid())
-        decoding = std::async(isLong(*clip) ? std::launch::async : std::launch::deferred, decode, clip->bytes);
+        decoding =
+            std::async(isLong(*clip) ? std::launch::async : std::launch::deferred, decode, clip->bytes);
     pVoices[channel] = {clip, decoding, loops};
 }
 

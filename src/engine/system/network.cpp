@@ -80,15 +80,17 @@ HttpResponse fetch(const std::string& url, Network::Limits limits, const std::at
 class Network::Request : public Task {
 public:
     Request(Network& network, std::string url, std::optional<File> file, OnResponse onResponse)
-        : pUrl(std::move(url)), pFile(std::move(file)), pLimits(network.limits), pFiles(network.pEngine.files()),
-          pWriting(network.pWriting), pOnResponse(std::move(onResponse)) {}
+        : pUrl(std::move(url)), pFile(std::move(file)), pLimits(network.limits),
+          pFiles(network.pEngine.files()), pWriting(network.pWriting), pOnResponse(std::move(onResponse)) {}
 
     void start() {
         if (isActive() && !pAnswer.valid())
             pAnswer = std::async(std::launch::async, [this] { return transfer(); });
     }
 
-    bool isOver() const { return pAnswer.valid() ? pAnswer.wait_for(0s) == std::future_status::ready : !isActive(); }
+    bool isOver() const {
+        return pAnswer.valid() ? pAnswer.wait_for(0s) == std::future_status::ready : !isActive();
+    }
 
     void deliver() {
         if (!isActive())
@@ -141,7 +143,8 @@ Handle Network::download(Owner& owner, std::string url, File file, OnResponse on
 }
 
 Handle Network::enqueue(Owner& owner, std::string url, std::optional<File> file, OnResponse onResponse) {
-    pRequests.push_back(std::make_shared<Request>(*this, std::move(url), std::move(file), std::move(onResponse)));
+    pRequests.push_back(
+        std::make_shared<Request>(*this, std::move(url), std::move(file), std::move(onResponse)));
     return owner.own(pRequests.back());
 }
 

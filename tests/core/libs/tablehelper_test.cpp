@@ -56,7 +56,8 @@ TEST(TableHelper, BuildsAndEditsLists) {
 }
 
 TEST(TableHelper, WritesTablesForTheLog) {
-    const auto table = nlohmann::json::parse(R"([0.5, "a\nb", "\"x\"", "'\"", {"game_id": "x", "2 b": true}])");
+    const auto table =
+        nlohmann::json::parse(R"([0.5, "a\nb", "\"x\"", "'\"", {"game_id": "x", "2 b": true}])");
     EXPECT_EQ(tostring(table), R"({0.5,"a\nb",'"x"',"'\"",{["2 b"]=true,game_id="x"}})");
 }
 

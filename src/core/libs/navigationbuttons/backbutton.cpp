@@ -1,0 +1,73 @@
+#include "core/libs/navigationbuttons/backbutton.hpp"
+
+#include "core/app.hpp"
+#include "core/soundmanager.hpp"
+#include "engine/display/shapes.hpp"
+#include "engine/engine.hpp"
+
+namespace daybook {
+namespace {
+
+constexpr Size kSize{100, 100};
+constexpr Vec2 kPressedScale{0.8, 0.7};
+constexpr Duration kSpringTime = 500ms;
+constexpr std::size_t kHistoryLength = 5;
+
+struct WayBack {
+    const char* from;
+    const char* to;
+};
+
+constexpr WayBack kWaysBack[] = {
+    {"submenu", "scenes.mainmenu"},
+    {"bookscene", "scenes.submenu"},
+    {"specialgames", "scenes.submenu"},
+    {"album", "scenes.mainmenu"},
+};
+
+} // namespace
+
+BackButton::BackButton(App& app, Vec2 position) : pApp(app) {
+    Group& stage = app.engine().stage();
+    // Even without its picture there has to be a way back.
+    if (!app.engine().log().guard(
+            [&] { pDisplayGroup = stage.add<Image>("resource/common/backbutton.png", kSize); }))
+        pDisplayGroup = stage.add<Circle>(kSize.width / 2);
+    pDisplayGroup->position = position;
+    pDisplayGroup->onTouch([this](const Touch& touch) { onMainButtonTouch(touch); });
+    pDisplayGroup->swallowTouches();
+}
+
+void BackButton::onMainButtonTouch(const Touch& touch) {
+    DisplayObject& button = *pDisplayGroup;
+    if (touch.began()) {
+        button.takeFocus(touch);
+        button.cancelTweens();
+        button.scale = kPressedScale;
+    } else if (touch.isOver() && button.hasFocus(touch)) {
+        button.releaseFocus();
+        pApp.gSoundManager->playFX("tap");
+        button.to({.scale = 1, .time = kSpringTime, .easing = easing::outElastic, .onComplete = [this] {
+                       doAction();
+                   }});
+    }
+}
+
+void BackButton::doAction() {
+    SceneManager& scenes = pApp.scenes();
+    if (const auto overlay = scenes.overlayName(); overlay && !nameHolds(*overlay, "gamecompleted"))
+        return scenes.hideOverlay(kScreenFade);
+    for (const auto& [from, to] : kWaysBack)
+        if (nameHolds(scenes.sceneName(), from))
+            return pApp.gotoScene(to, {.fade = kScreenFade});
+}
+
+void BackButton::addHistory(const std::string& sceneName, SceneChange options) {
+    if (nameHolds(sceneName, "loading") || (!pHistory.empty() && pHistory.front().sceneName == sceneName))
+        return;
+    pHistory.insert(pHistory.begin(), {sceneName, std::move(options)});
+    if (pHistory.size() > kHistoryLength)
+        pHistory.pop_back();
+}
+
+} // namespace daybook
