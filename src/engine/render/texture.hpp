@@ -24,6 +24,8 @@ public:
     virtual Size size() const = 0;
     /// The pixels, for hit tests and tracing. Throws when the file turns out to be damaged.
     virtual const Bitmap& bitmap() const = 0;
+    /// The same pixels, but not kept: what is only drawn need not stay in memory twice.
+    virtual Bitmap decode() const { return bitmap(); }
 };
 
 /// A texture is shared by all who show it, and freed with the last of them.

@@ -1,0 +1,105 @@
+#include "engine/render/texture.hpp"
+
+#include "engine/base/error.hpp"
+#include "engine/render/font.hpp"
+#include "engine/render/imagefile.hpp"
+
+#include <functional>
+#include <map>
+
+namespace daybook {
+namespace {
+
+constexpr std::string_view kDisplayFontName = "Open24DisplaySt";
+
+/// Makes its pixels only when they are asked for, which in a run that draws nothing is hardly ever.
+class LazyTexture : public Texture {
+public:
+    LazyTexture(Size size, std::function<Bitmap()> make) : pSize(size), pMake(std::move(make)) {}
+
+    Size size() const override { return pSize; }
+    Bitmap decode() const override { return pKept ? *pKept : pMake(); }
+    const Bitmap& bitmap() const override {
+        if (!pKept)
+            pKept = pMake();
+        return *pKept;
+    }
+
+private:
+    Size pSize;
+    std::function<Bitmap()> pMake;
+    mutable std::optional<Bitmap> pKept;
+};
+
+class BitmapTexture : public Texture {
+public:
+    explicit BitmapTexture(Bitmap bitmap) : pBitmap(std::move(bitmap)) {}
+
+    Size size() const override { return {pBitmap.width, pBitmap.height}; }
+    const Bitmap& bitmap() const override { return pBitmap; }
+
+private:
+    Bitmap pBitmap;
+};
+
+TexturePtr readTexture(const Files& files, const File& file) {
+    auto bytes = files.read(file);
+    if (!bytes)
+        throw Error("Image not found: {}", file.name);
+    const auto damaged = [name = file.name] { return Error("Image is damaged: {}", name); };
+    const auto size = imageSize(*bytes);
+    if (!size)
+        throw damaged();
+    bytes->shrink_to_fit();
+    return std::make_shared<LazyTexture>(*size, [encoded = std::move(*bytes), damaged] {
+        auto bitmap = decodeImage(encoded);
+        if (!bitmap)
+            throw damaged();
+        return std::move(*bitmap);
+    });
+}
+
+} // namespace
+
+struct Textures::State {
+    const Files& files;
+    std::map<std::string, std::weak_ptr<const Texture>> resources;
+    std::map<std::string, std::shared_ptr<const Font>> fonts;
+};
+
+Textures::Textures(const Files& files) : pState(std::make_unique<State>(State{files})) {}
+
+Textures::~Textures() = default;
+
+TexturePtr Textures::load(const File& file) {
+    // Files that the app writes may have changed since they were last loaded.
+    if (file.directory != Directory::Resource)
+        return readTexture(pState->files, file);
+
+    auto& shared = pState->resources[file.name];
+    TexturePtr texture = shared.lock();
+    if (!texture)
+        shared = texture = readTexture(pState->files, file);
+    return texture;
+}
+
+TexturePtr Textures::fromBitmap(Bitmap bitmap) {
+    if (bitmap.width < 1 || bitmap.height < 1 ||
+        std::ssize(bitmap.pixels) != 4L * bitmap.width * bitmap.height)
+        throw Error("{} bytes are no bitmap of {} x {} pixels", bitmap.pixels.size(), bitmap.width,
+                    bitmap.height);
+    return std::make_shared<BitmapTexture>(std::move(bitmap));
+}
+
+TexturePtr Textures::text(const std::string& text, const TextStyle& style, double pixelsPerUnit) {
+    const char* file =
+        style.font == kDisplayFontName ? "resource/fonts/display.ttf" : "resource/fonts/text.ttf";
+    auto& font = pState->fonts[file];
+    if (!font)
+        font = std::make_shared<Font>(pState->files, file);
+    const TextLayout layout = font->layOut(text, style);
+    return std::make_shared<LazyTexture>(
+        layout.size, [font, layout, pixelsPerUnit] { return font->draw(layout, pixelsPerUnit); });
+}
+
+} // namespace daybook
