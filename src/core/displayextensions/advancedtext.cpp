@@ -1,0 +1,53 @@
+#include "core/displayextensions/advancedtext.hpp"
+
+namespace daybook {
+
+AdvancedText::AdvancedText(Engine& engine, AdvancedTextOptions options)
+    : AnchoredGroup(engine), pOptions(std::move(options)),
+      pText(add<Text>(pOptions.text, pOptions.style, pOptions.color)) {
+    if (pOptions.shadow)
+        addShadow(*pOptions.shadow);
+    addOutline();
+}
+
+void AdvancedText::changeText(const std::string& text) {
+    pOptions.text = text;
+    pText->setText(text);
+    if (pShadowText)
+        pShadowText->setText(text);
+    pOutline.discard();
+    addOutline();
+}
+
+void AdvancedText::addShadow(const TextShadow& shadow) {
+    Ref<DisplayObject> made;
+    if (shadow.fromStroke && pOptions.stroke) {
+        made = newTextOutline(*this, pOptions.text, pOptions.style,
+                              {shadow.color.withAlpha(1), pOptions.stroke->width});
+        made->alpha = shadow.color.a;
+    } else {
+        made = pShadowText = add<Text>(pOptions.text, pOptions.style, shadow.color);
+    }
+    made->position = Vec2{shadow.distance, 0}.rotated(shadow.angle);
+    made->toBack();
+}
+
+void AdvancedText::addOutline() {
+    if (pOptions.stroke)
+        pOutline = newTextOutline(*this, pOptions.text, pOptions.style, *pOptions.stroke);
+    pText->toFront();
+}
+
+Ref<AdvancedText> newAdvancedText(Group& parent, Vec2 at, AdvancedTextOptions options) {
+    return parent.addAt<AdvancedText>(at, std::move(options));
+}
+
+Ref<Group> newTextOutline(Group& parent, const std::string& text, const TextStyle& style, TextStroke stroke) {
+    constexpr Vec2 kDirections[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+    Ref<Group> outline = parent.add<AnchoredGroup>();
+    for (const Vec2 direction : kDirections)
+        outline->addAt<Text>(direction * stroke.width, text, style, stroke.strokeColor);
+    return outline;
+}
+
+} // namespace daybook
