@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/scene/scenemanager.hpp"
 #include "engine/system/links.hpp"
 #include "engine/system/network.hpp"
@@ -20,6 +21,7 @@ struct Engine::Systems {
     Textures textures;
     Timers timers;
     Tweens tweens;
+    Physics physics;
     Input input;
     Audio audio;
     Network network;
@@ -46,6 +48,7 @@ void Engine::step() {
     input().update();
     timers().update();
     tweens().update();
+    physics().update();
     audio().update();
     network().update();
     enterFrame.emit();
@@ -99,6 +102,10 @@ Timers& Engine::timers() const {
 
 Tweens& Engine::tweens() const {
     return pSystems->tweens;
+}
+
+Physics& Engine::physics() const {
+    return pSystems->physics;
 }
 
 Textures& Engine::textures() const {

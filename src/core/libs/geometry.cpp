@@ -1,5 +1,9 @@
 #include "core/libs/geometry.hpp"
 
+#include "engine/display/group.hpp"
+#include "engine/display/shapes.hpp"
+#include "engine/engine.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,6 +35,13 @@ Outline simplifyPolygon(std::span<const Vec2> points, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i)
         kept.push_back(points[i * (points.size() / count)]);
     return kept;
+}
+
+Ref<Line> drawLineByTwoPoints(Engine& engine, Vec2 p1, Vec2 p2, const DebugLineOptions& options) {
+    const auto atX = [&](double x) { return lerp(p1, p2, (x - p1.x) / (p2.x - p1.x)); };
+    const Screen& screen = engine.screen();
+    const Outline ends = p1.x == p2.x ? Outline{{p1.x, 0}, {p1.x, screen.height()}} : Outline{atX(0), atX(screen.width())};
+    return (options.parent ? *options.parent : engine.stage()).add<Line>(ends, options.strokeWidth, options.color);
 }
 
 } // namespace daybook

@@ -1,9 +1,15 @@
 // Plane geometry that the games share: sides of a line, crossings, and preparing an outline for use.
 #pragma once
 
+#include "engine/display/ref.hpp"
+#include "engine/math/color.hpp"
 #include "engine/math/polygon.hpp"
 
 namespace daybook {
+
+class Engine;
+class Group;
+class Line;
 
 enum class Side { Left, Right };
 
@@ -18,5 +24,15 @@ Outline& normalizePolygon(Outline& points, double scale = 1);
 
 /// At most `count` of the points, taken at an even stride from the first.
 Outline simplifyPolygon(std::span<const Vec2> points, std::size_t count);
+
+struct DebugLineOptions {
+    Color color = kWhite;
+    double strokeWidth = 2;
+    /// The stage unless told.
+    Group* parent = nullptr;
+};
+
+/// For debugging: draws the line through both points right across the content area.
+Ref<Line> drawLineByTwoPoints(Engine& engine, Vec2 p1, Vec2 p2, const DebugLineOptions& options = {});
 
 } // namespace daybook

@@ -18,12 +18,7 @@ public:
     explicit Reader(const nlohmann::json& json) : pJson(json) {}
 
     double number(const std::string& name, double absent = 0) const {
-        const auto member = pJson.find(name);
-        if (member == pJson.end())
-            return absent;
-        if (!member->is_number())
-            throw Error("\"{}\" is not a number", name);
-        return member->get<double>();
+        return pJson.value(name, absent);
     }
 
     Varied<double> varied(const std::string& name) const { return {number(name), number(name + "Variance")}; }
@@ -41,15 +36,11 @@ private:
     const nlohmann::json& pJson;
 };
 
-} // namespace
-
-EmitterParameters EmitterParameters::fromJson(const nlohmann::json& json) {
-    const auto texture = json.find("textureFileName");
-    if (texture == json.end() || !texture->is_string())
-        throw Error("\"textureFileName\" is missing");
+EmitterParameters decode(const nlohmann::json& json) {
+    using Motion = EmitterParameters::Motion;
     const Reader read(json);
     return {
-        .textureFileName = texture->get<std::string>(),
+        .textureFileName = json.at("textureFileName").get<std::string>(),
         .additive = read.number("blendFuncDestination") == kBlendOne,
         .maxParticles = static_cast<int>(std::clamp(read.number("maxParticles"), 0.0, kMostParticles)),
         .duration = read.number("duration", -1),
@@ -72,6 +63,22 @@ EmitterParameters EmitterParameters::fromJson(const nlohmann::json& json) {
         .finishRadius = read.varied("minRadius"),
         .rotatePerSecond = read.varied("rotatePerSecond"),
     };
+}
+
+} // namespace
+
+EmitterParameters EmitterParameters::load(const Files& files, const File& file, const Overrides& overrides) {
+    const auto text = files.read(file);
+    if (!text)
+        throw Error("The particle file {} is missing", file.name);
+    try {
+        auto json = nlohmann::json::parse(*text);
+        for (const auto& [member, value] : overrides)
+            json[member] = value;
+        return decode(json);
+    } catch (const nlohmann::json::exception& failure) {
+        throw Error("The particle file {} is damaged: {}", file.name, failure.what());
+    }
 }
 
 void EmitterParameters::setColor(Color color) {

@@ -4,10 +4,7 @@
 
 #include "engine/math/color.hpp"
 #include "engine/math/vec2.hpp"
-
-#include <nlohmann/json_fwd.hpp>
-
-#include <string>
+#include "engine/system/files.hpp"
 
 namespace daybook {
 
@@ -21,8 +18,12 @@ struct Varied {
 struct EmitterParameters {
     enum class Motion { Gravity, Radial };
 
-    /// Members that are absent count as 0, and colours as opaque white. Throws for one of the wrong type.
-    static EmitterParameters fromJson(const nlohmann::json& json);
+    /// Numbers that take the place of a file's members, by the members' names.
+    using Overrides = std::vector<std::pair<std::string, double>>;
+
+    /// Members that are absent count as 0, colours as opaque white and the duration as endless. Throws an error
+    /// that names a file which is missing or damaged.
+    static EmitterParameters load(const Files& files, const File& file, const Overrides& overrides = {});
 
     /// Gives the particles this red, green and blue from birth to death; their alpha stays.
     void setColor(Color color);

@@ -11,6 +11,8 @@ struct Drop {
     Vec2 position;
     Vec2 velocity;
     Color color;
+    /// Tells it from the others, whose order changes as some go.
+    int number = 0;
 };
 
 /// All within `radius` of a clockwise convex outline; a single corner makes it a disc.
