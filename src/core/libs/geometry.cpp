@@ -40,8 +40,10 @@ Outline simplifyPolygon(std::span<const Vec2> points, std::size_t count) {
 Ref<Line> drawLineByTwoPoints(Engine& engine, Vec2 p1, Vec2 p2, const DebugLineOptions& options) {
     const auto atX = [&](double x) { return lerp(p1, p2, (x - p1.x) / (p2.x - p1.x)); };
     const Screen& screen = engine.screen();
-    const Outline ends = p1.x == p2.x ? Outline{{p1.x, 0}, {p1.x, screen.height()}} : Outline{atX(0), atX(screen.width())};
-    return (options.parent ? *options.parent : engine.stage()).add<Line>(ends, options.strokeWidth, options.color);
+    const Outline ends =
+        p1.x == p2.x ? Outline{{p1.x, 0}, {p1.x, screen.height()}} : Outline{atX(0), atX(screen.width())};
+    return (options.parent ? *options.parent : engine.stage())
+        .add<Line>(ends, options.strokeWidth, options.color);
 }
 
 } // namespace daybook

@@ -5,7 +5,8 @@
 namespace daybook {
 namespace {
 
-constexpr Color kStarColors[] = {{0.64, 0.35, 0.61}, {0.99, 0.87, 0}, {0, 0.5, 0.8}, {0.41, 0.77, 0.16}, {0.89, 0.12, 0.11}};
+constexpr Color kStarColors[] = {
+    {0.64, 0.35, 0.61}, {0.99, 0.87, 0}, {0, 0.5, 0.8}, {0.41, 0.77, 0.16}, {0.89, 0.12, 0.11}};
 
 std::vector<EmitterParameters> inStarColors(const EmitterParameters& parameters) {
     std::vector<EmitterParameters> layers;

@@ -21,8 +21,8 @@ Color colorOf(const json& channels) {
 
 Vec2 onCurve(const json& curve, double t) {
     const double u = 1 - t;
-    return pointAt(curve, 0) * (u * u * u) + pointAt(curve, 1) * (3 * u * u * t) + pointAt(curve, 2) * (3 * u * t * t) +
-           pointAt(curve, 3) * (t * t * t);
+    return pointAt(curve, 0) * (u * u * u) + pointAt(curve, 1) * (3 * u * u * t) +
+           pointAt(curve, 2) * (3 * u * t * t) + pointAt(curve, 3) * (t * t * t);
 }
 
 void readMember(VectorShape& shape, const std::string& name, const json& value, int subdivisions) {

@@ -1,5 +1,5 @@
-// Draws a vector picture from a JSON file: a list of shapes, each a list of entries that give its path ("line",
-// "bezier") and its look ("fill", "stroke", "strokeWidth", "opacity").
+// Draws a vector picture from a JSON file: a list of shapes, each a list of entries that give its path
+// ("line", "bezier") and its look ("fill", "stroke", "strokeWidth", "opacity").
 #pragma once
 
 #include "engine/display/group.hpp"

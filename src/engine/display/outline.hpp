@@ -6,8 +6,9 @@
 
 namespace daybook {
 
-/// Clockwise around the largest opaque patch, with the picture's centre at (0, 0): the coordinates of an `Image`
-/// of it at its own size. It strays by up to `coarseness` pixels, and is empty for a picture that is clear.
+/// Clockwise around the largest opaque patch, with the picture's centre at (0, 0): the coordinates of an
+/// `Image` of it at its own size. It strays by up to `coarseness` pixels, and is empty for a picture that is
+/// clear.
 Outline outlineOf(const Texture& picture, double coarseness = 0);
 
 } // namespace daybook

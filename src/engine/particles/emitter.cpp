@@ -16,7 +16,8 @@ Quad cornersOf(const Particle& particle) {
 
 } // namespace
 
-Emitter::Emitter(Engine& engine, EmitterParameters parameters) : Emitter(engine, std::vector{std::move(parameters)}) {}
+Emitter::Emitter(Engine& engine, EmitterParameters parameters)
+    : Emitter(engine, std::vector{std::move(parameters)}) {}
 
 Emitter::Emitter(Engine& engine, std::vector<EmitterParameters> layers) : DisplayObject(engine) {
     for (EmitterParameters& layer : layers) {

@@ -1,5 +1,5 @@
-// A source of particles. They live in its own coordinates: moving or turning it takes them, and their gravity,
-// along. It has no bounds and takes no touches.
+// A source of particles. They live in its own coordinates: moving or turning it takes them, and their
+// gravity, along. It has no bounds and takes no touches.
 #pragma once
 
 #include "engine/display/displayobject.hpp"

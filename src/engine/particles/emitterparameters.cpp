@@ -17,9 +17,7 @@ class Reader {
 public:
     explicit Reader(const nlohmann::json& json) : pJson(json) {}
 
-    double number(const std::string& name, double absent = 0) const {
-        return pJson.value(name, absent);
-    }
+    double number(const std::string& name, double absent = 0) const { return pJson.value(name, absent); }
 
     Varied<double> varied(const std::string& name) const { return {number(name), number(name + "Variance")}; }
     Vec2 vector(const std::string& name) const { return {number(name + "x"), number(name + "y")}; }

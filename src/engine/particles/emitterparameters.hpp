@@ -21,8 +21,8 @@ struct EmitterParameters {
     /// Numbers that take the place of a file's members, by the members' names.
     using Overrides = std::vector<std::pair<std::string, double>>;
 
-    /// Members that are absent count as 0, colours as opaque white and the duration as endless. Throws an error
-    /// that names a file which is missing or damaged.
+    /// Members that are absent count as 0, colours as opaque white and the duration as endless. Throws an
+    /// error that names a file which is missing or damaged.
     static EmitterParameters load(const Files& files, const File& file, const Overrides& overrides = {});
 
     /// Gives the particles this red, green and blue from birth to death; their alpha stays.
@@ -31,7 +31,7 @@ struct EmitterParameters {
     std::string textureFileName;
     /// Particles add their light to what is behind them.
     bool additive = false;
-    /// An emitter makes this many in one lifespan, and never has more.
+    /// An emitter makes this many in one lifespan.
     int maxParticles = 0;
     /// Negative for no end.
     double duration = -1;

@@ -46,7 +46,8 @@ void ParticleCloud::emit(double seconds, Random& random) {
     const double until = pEmitting ? pElapsed : pParameters.duration;
     const double interval = std::max(pParameters.lifespan.mean, kShortestLife) / pParameters.maxParticles;
     for (; pNextBirth < until; pNextBirth += interval) {
-        if (std::ssize(pParticles) < pParameters.maxParticles) {
+        // Room to spare: a birth that is skipped leaves a gap in a stream.
+        if (std::ssize(pParticles) < 2 * pParameters.maxParticles) {
             pParticles.push_back(newParticle(random));
             fly(pParticles.back(), pElapsed - pNextBirth);
         }

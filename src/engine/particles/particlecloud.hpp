@@ -1,4 +1,5 @@
-// The births, flights and deaths of one emitter's particles, around a source at (0, 0). Nothing here is drawn.
+// The births, flights and deaths of one emitter's particles, around a source at (0, 0). Nothing here is
+// drawn.
 #pragma once
 
 #include "engine/particles/emitterparameters.hpp"

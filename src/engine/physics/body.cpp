@@ -54,7 +54,8 @@ void Body::setFixedRotation(bool isFixed) const {
 
 TouchJoint Body::newTouchJoint(Vec2 contentPoint) const {
     const auto body = live();
-    return body && body->native().GetType() == b2_dynamicBody ? TouchJoint(body->grab(contentPoint)) : TouchJoint();
+    return body && body->native().GetType() == b2_dynamicBody ? TouchJoint(body->grab(contentPoint))
+                                                              : TouchJoint();
 }
 
 } // namespace daybook

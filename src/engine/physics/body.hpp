@@ -16,8 +16,8 @@ struct Disc {
     double radius = 0;
 };
 
-/// In the object's own coordinates, whatever its scale. Unless told, the box of its bounds. Any list of points
-/// will do: a concave one is split, and one that encloses nothing becomes a speck.
+/// In the object's own coordinates, whatever its scale. Unless told, the box of its bounds. Any list of
+/// points will do: a concave one is split, and one that encloses nothing becomes a speck.
 using BodyShape = std::variant<std::monostate, Disc, Outline>;
 
 /// Two bodies collide when each one's category has a bit in the other's mask.
@@ -44,7 +44,8 @@ struct BodyOptions {
     Vec2 velocity;
 };
 
-/// A spring between a finger and a body. It ends with the body; from then on the handle is false and does nothing.
+/// A spring between a finger and a body. It ends with the body; from then on the handle is false and does
+/// nothing.
 class TouchJoint {
 public:
     TouchJoint() = default;

@@ -1,5 +1,6 @@
 // A liquid, poured drop by drop. It falls with the world's gravity and flows around its bodies, which it does
-// not push, and its colours mix. Leave it at its parent's origin: drops lie in the same coordinates as bodies.
+// not push, and its colours mix. Leave it at its parent's origin: drops lie in the same coordinates as
+// bodies.
 #pragma once
 
 #include "engine/display/displayobject.hpp"

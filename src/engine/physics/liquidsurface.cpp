@@ -31,7 +31,9 @@ public:
             box = box.united(Bounds::around(drop.position));
         // Whole cells, so that the grid does not shift, and the rim shimmer, as the box changes.
         constexpr int kMargin = kSpread + 2;
-        pOrigin = Vec2{static_cast<int>(box.xMin / pCell) - kMargin, static_cast<int>(box.yMin / pCell) - kMargin} * pCell;
+        pOrigin =
+            Vec2{static_cast<int>(box.xMin / pCell) - kMargin, static_cast<int>(box.yMin / pCell) - kMargin} *
+            pCell;
         pColumns = static_cast<int>(box.width() / pCell) + 2 * kMargin + 2;
         pRows = static_cast<int>(box.height() / pCell) + 2 * kMargin + 2;
         pSamples.resize(static_cast<std::size_t>(pColumns) * pRows);
@@ -71,8 +73,8 @@ private:
                 const double share = std::max(0.0, 1 - dot(away, away) / (kSpread * kSpread));
                 const double weight = share * share * share;
                 Sample& sample = at({column, row});
-                sample = {sample.wetness + weight, sample.r + drop.color.r * weight, sample.g + drop.color.g * weight,
-                          sample.b + drop.color.b * weight};
+                sample = {sample.wetness + weight, sample.r + drop.color.r * weight,
+                          sample.g + drop.color.g * weight, sample.b + drop.color.b * weight};
             }
         }
     }
@@ -94,7 +96,8 @@ private:
 
     void cutCell(int column, int row) {
         const Node corners[] = {{column, row}, {column + 1, row}, {column + 1, row + 1}, {column, row + 1}};
-        if (std::none_of(std::begin(corners), std::end(corners), [this](Node node) { return isInside(node); }))
+        if (std::none_of(std::begin(corners), std::end(corners),
+                         [this](Node node) { return isInside(node); }))
             return;
         pPatch.clear();
         for (int i = 0; i < 4; ++i) {
@@ -115,7 +118,8 @@ private:
         int dry = last + 1;
         while (!isInside(corners[(dry + 1) % 4]))
             ++dry;
-        pRim.push_back({{rimBetween(corners[last], corners[(last + 1) % 4]), rimBetween(corners[dry % 4], corners[(dry + 1) % 4])},
+        pRim.push_back({{rimBetween(corners[last], corners[(last + 1) % 4]),
+                         rimBetween(corners[dry % 4], corners[(dry + 1) % 4])},
                         colorAt(corners[last]) * kRimShade});
     }
 

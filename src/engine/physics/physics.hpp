@@ -4,8 +4,9 @@
 //     physics.addWall(view(), Bounds::around({666, 900}, {1332, 100}));
 //     physics.addBody(*ball, {.shape = Disc{40}, .bounce = 0.6});
 //
-// A body lies at its object's `position` and `rotation`, and setting those moves it. Groups play no part: bodies
-// meet as if all their parents had one origin, so a group may slide over the screen without upsetting its pile.
+// A body lies at its object's `position` and `rotation`, and setting those moves it. Groups play no part:
+// bodies meet as if all their parents had one origin, so a group may slide over the screen without upsetting
+// its pile.
 #pragma once
 
 #include "engine/base/signal.hpp"

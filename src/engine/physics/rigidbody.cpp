@@ -17,7 +17,8 @@ constexpr float kGripDamping = 0.7F;
 /// Metres a second, each second.
 constexpr float kGripAcceleration = 1000;
 
-/// Box2D aborts on corners that nearly coincide or line up. On a grid they do so exactly, and the hull drops them.
+/// Box2D aborts on corners that nearly coincide or line up. On a grid they do so exactly, and the hull drops
+/// them.
 Outline onGrid(const Outline& points, Vec2 offset) {
     constexpr double kGrid = 0.5;
     Outline snapped;
@@ -29,7 +30,8 @@ Outline onGrid(const Outline& points, Vec2 offset) {
     return snapped;
 }
 
-/// It also aborts on a part whose inertia is lost in rounding: one that is tiny, and far from the body's origin.
+/// It also aborts on a part whose inertia is lost in rounding: one that is tiny, and far from the body's
+/// origin.
 bool isTooSlight(const Outline& part) {
     constexpr double kLeastShare = 1e-4;
     return signedArea(part) < std::max(1.0, dot(part[0], part[0]) * kLeastShare);

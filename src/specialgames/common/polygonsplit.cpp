@@ -37,8 +37,8 @@ std::vector<Chord> chords(std::span<const Vec2> outline, Vec2 from, Vec2 to) {
     });
     std::vector<Chord> found;
     for (std::size_t i = 0; i + 1 < ends.size(); i += 2)
-        found.emplace_back(std::minmax(ends[i], ends[i + 1],
-                                       [](const Crossing& a, const Crossing& b) { return a.corner < b.corner; }));
+        found.emplace_back(std::minmax(
+            ends[i], ends[i + 1], [](const Crossing& a, const Crossing& b) { return a.corner < b.corner; }));
     std::sort(found.begin(), found.end(),
               [](const Chord& a, const Chord& b) { return a.first.corner < b.first.corner; });
     return found;

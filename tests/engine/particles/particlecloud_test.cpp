@@ -25,8 +25,13 @@ TEST(ParticleCloud, AStreamIsEvenAndHoldsItsNumber) {
 }
 
 TEST(ParticleCloud, AParticleFallsAndChangesOverItsLife) {
-    const auto cloud = runFor(30, {.maxParticles = 1, .lifespan = {2}, .startSize = {10}, .finishSize = {30},
-                                   .finishColor = {kTransparent, kTransparent}, .gravity = {0, 100}, .speed = {40}});
+    const auto cloud = runFor(30, {.maxParticles = 1,
+                                   .lifespan = {2},
+                                   .startSize = {10},
+                                   .finishSize = {30},
+                                   .finishColor = {kTransparent, kTransparent},
+                                   .gravity = {0, 100},
+                                   .speed = {40}});
     const Particle& particle = cloud.particles().front();
     EXPECT_NEAR(distance(particle.position, {40, 50}), 0, 1e-6);
     EXPECT_NEAR(particle.size(), 20, 1e-6);
@@ -34,8 +39,11 @@ TEST(ParticleCloud, AParticleFallsAndChangesOverItsLife) {
 }
 
 TEST(ParticleCloud, ARadialParticleSpiralsIn) {
-    const auto cloud = runFor(30, {.maxParticles = 1, .lifespan = {2}, .motion = EmitterParameters::Motion::Radial,
-                                   .startRadius = {100}, .rotatePerSecond = {90}});
+    const auto cloud = runFor(30, {.maxParticles = 1,
+                                   .lifespan = {2},
+                                   .motion = EmitterParameters::Motion::Radial,
+                                   .startRadius = {100},
+                                   .rotatePerSecond = {90}});
     EXPECT_NEAR(distance(cloud.particles().front().position, {0, 50}), 0, 1e-6);
 }
 

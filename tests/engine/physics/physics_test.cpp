@@ -27,7 +27,8 @@ protected:
     Engine engine{{}};
     Physics& physics = engine.physics();
     Ref<Group> group = engine.stage().add<Group>();
-    Ref<Rect> floor = physics.addWall(engine.stage(), {-2000, kFloorTop, 2000, kFloorTop + 100}, 0, {.category = 3});
+    Ref<Rect> floor =
+        physics.addWall(engine.stage(), {-2000, kFloorTop, 2000, kFloorTop + 100}, 0, {.category = 3});
 };
 
 TEST_F(PhysicsTest, ThirtyUnitsMakeAMetre) {
@@ -139,8 +140,12 @@ TEST_F(PhysicsTest, AConcaveShapeHoldsWhatFallsIntoIt) {
 }
 
 TEST_F(PhysicsTest, AnyListOfPointsMakesABody) {
-    std::vector<Outline> shapes{{}, {{1, 1}}, {{0, 0}, {5, 5}, {9, 9}}, {{0, 0}, {NAN, 4}, {9, 0}, {1e30, 2}},
-                                {{0, 0}, {300, 0.01}, {600, 0}}, {{9000, 0}, {9002, 0}, {9000, 2}}};
+    std::vector<Outline> shapes{{},
+                                {{1, 1}},
+                                {{0, 0}, {5, 5}, {9, 9}},
+                                {{0, 0}, {NAN, 4}, {9, 0}, {1e30, 2}},
+                                {{0, 0}, {300, 0.01}, {600, 0}},
+                                {{9000, 0}, {9002, 0}, {9000, 2}}};
     Random& random = engine.random();
     for (int i = 0; i < 300; ++i) {
         const Vec2 reach{std::pow(10, random.real(-2, 2.5)), std::pow(10, random.real(-2, 2.5))};
@@ -148,9 +153,9 @@ TEST_F(PhysicsTest, AnyListOfPointsMakesABody) {
             point = (reach * Vec2{random.real(-1, 1), random.real(-1, 1)}).rotated(i);
     }
     for (const Outline& shape : shapes) {
-        const auto odd = crate({0, 450}, {.shape = shape, .velocity = {0, 600}});
-        engine.advance(200ms);
-        EXPECT_LT(odd->position.y, kFloorTop + 30);
+        const auto odd = crate({0, 0}, {.shape = shape, .velocity = {0, 1500}});
+        engine.advance(700ms);
+        EXPECT_LT(odd->position.y, 1000) << "the floor did not stop it";
         odd->remove();
     }
 }

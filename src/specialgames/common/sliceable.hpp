@@ -1,0 +1,49 @@
+// A polygon cut out of a picture, which can be cut again and again while the picture stays in place on it.
+#pragma once
+
+#include "engine/display/group.hpp"
+#include "engine/display/shapes.hpp"
+#include "engine/math/polygon.hpp"
+
+namespace daybook {
+
+struct SliceableOptions {
+    /// In the picture's pixels, from its top left corner. Traced from the picture unless given.
+    Outline vertices;
+    double polygonScale = 1;
+    /// At which the whole picture is drawn: its own size times `polygonScale` unless told.
+    std::optional<Size> size;
+};
+
+class Sliceable : public Polygon {
+public:
+    /// Throws an error that names a picture which is missing or clear.
+    Sliceable(Engine& engine, const File& picture, const SliceableOptions& options = {});
+    /// The part of `whole` inside `vertices`, which are in its coordinates, lying just where that part lies.
+    /// With its whole outline, a copy.
+    Sliceable(Engine& engine, const Sliceable& whole, const Outline& vertices);
+
+    File pPicture;
+    /// Set on the pieces of a cut.
+    bool pModified = false;
+
+    /// The size at which the whole picture is drawn.
+    Size originalSize() const;
+    /// Shows another picture, centred on it.
+    void setPicture(const File& picture, Size size);
+
+    /// Eight points of the outline, for its body.
+    Outline bodyShape() const;
+
+    /// Puts a part of this beside it in its parent. A derived class makes one of its own kind.
+    virtual Ref<Sliceable> newPiece(const Outline& vertices) const;
+
+private:
+    struct Cutout;
+    Sliceable(Engine& engine, const File& picture, const Cutout& cutout);
+
+    /// `center` is the point of the picture, counted from its middle, that lies at the polygon's middle.
+    void layPicture(Size size, Vec2 center);
+};
+
+} // namespace daybook

@@ -1,0 +1,47 @@
+#include "specialgames/common/splash.hpp"
+
+#include "core/libs/particledesigner.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/display/shapes.hpp"
+#include "engine/engine.hpp"
+
+namespace daybook {
+
+void Splash::stain(Group& parent, Vec2 from, Vec2 to) const {
+    Random& random = parent.engine().random();
+    const int side = random.between(100, 200);
+    Image& image = *parent.addAt<Image>(
+        from, fmt::format("{}images/splash{}.png", gameFolder, random.between(1, 3)), Size{side, side});
+    image.fill.color = color;
+    image.fill.brightness = -random.between(1, 30) / 100.0;
+    image.alpha = random.between(40, 70) / 100.0;
+    image.setScale(0.0001);
+    image.to({.position = to, .scale = 1, .time = Duration(random.between(20, 60))});
+    image.to({.y = to.y + random.between(10, 15),
+              .alpha = 0,
+              .time = Duration(random.between(1000, 1500)),
+              .delay = 200ms,
+              .easing = easing::inQuint,
+              .onComplete = [&image] { image.remove(); }});
+}
+
+void Splash::burst(Group& parent, Vec2 at) const {
+    newEmitter(parent, at, gameFolder + "images/cutemitter.json", {.color = color, .textureFolder = ""});
+}
+
+void Splash::playSplat(Engine& engine) const {
+    engine.audio().play(fmt::format("{}sound/splat{}.mp3", gameFolder, engine.random().between(1, 2)));
+}
+
+void Splash::createSplash(Group& parent, Vec2 at) const {
+    Random& random = parent.engine().random();
+    const int lowest = static_cast<int>(parent.engine().screen().height()) - 300;
+    const int stains = random.between(0, 3);
+    for (int i = 0; i < stains; ++i)
+        stain(parent, at, {at.x + random.between(1, 600) - 300, random.between(200, lowest)});
+    if (stains > 0)
+        playSplat(parent.engine());
+    burst(parent, at);
+}
+
+} // namespace daybook

@@ -1,0 +1,23 @@
+// Splashes of juice. A game's folder holds "images/splash1.png" to "splash3.png", "images/cutemitter.json",
+// and "sound/splat1.mp3" and "splat2.mp3".
+#pragma once
+
+#include "engine/display/group.hpp"
+
+namespace daybook {
+
+struct Splash {
+    std::string gameFolder;
+    Color color;
+
+    /// One stain that flies to `to`, sticks, and runs down as it fades.
+    void stain(Group& parent, Vec2 from, Vec2 to) const;
+    /// A spray of droplets.
+    void burst(Group& parent, Vec2 at) const;
+    void playSplat(Engine& engine) const;
+
+    /// What a cut throws about: up to three stains, with a splat, and a spray.
+    void createSplash(Group& parent, Vec2 at) const;
+};
+
+} // namespace daybook
