@@ -1,0 +1,32 @@
+#include "core/libs/instructions/drag.hpp"
+
+namespace daybook {
+namespace {
+
+constexpr Size kHandSize{109, 110};
+
+} // namespace
+
+DragHint::DragHint(Engine& engine, const DragHintOptions& options)
+    : SweepHint(engine, "draghint", options.from, options.duration, kHandSize), pFrom(position), pTo(options.to) {
+    pBackVisible = options.backvisible;
+}
+
+void DragHint::changePositions(std::optional<Vec2> from, std::optional<Vec2> to) {
+    pFrom = from.value_or(pFrom);
+    pTo = to.value_or(pTo);
+}
+
+void DragHint::moveOut(Tween move) {
+    position = pFrom;
+    move.position = pTo;
+    to(std::move(move));
+}
+
+void DragHint::moveBack(Tween move) {
+    move.position = pFrom;
+    move.easing = easing::inOutQuad;
+    to(std::move(move));
+}
+
+} // namespace daybook
