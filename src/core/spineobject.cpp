@@ -59,14 +59,16 @@ const SkeletonAnimation* SpineObject::requireAnimation(std::string_view animatio
     return found;
 }
 
-void SpineObject::setAnimation(int track, std::string_view animation, bool loop, Duration mix, double timeScale) {
+void SpineObject::setAnimation(int track, std::string_view animation, bool loop, Duration mix,
+                               double timeScale) {
     if (const auto* found = requireAnimation(animation, "No existing animation: ")) {
         pState.set(track, *found, {loop, mix, timeScale});
         report();
     }
 }
 
-void SpineObject::addAnimation(int track, std::string_view animation, bool loop, Duration delay, Duration mix) {
+void SpineObject::addAnimation(int track, std::string_view animation, bool loop, Duration delay,
+                               Duration mix) {
     if (const auto* found = requireAnimation(animation, "Animation not found ")) {
         pState.add(track, *found, {loop, mix}, delay);
         report();

@@ -47,9 +47,11 @@ public:
     Handle onSpine(std::function<void(const SpineEvent&)> listener);
 
     // A name that the skeleton lacks is recorded as an error and changes nothing.
-    void setAnimation(int track, std::string_view animation, bool loop, Duration mix = 0s, double timeScale = 1);
+    void setAnimation(int track, std::string_view animation, bool loop, Duration mix = 0s,
+                      double timeScale = 1);
     /// Starts `delay` after the track's last animation began or, with a delay of 0 or less, at its end.
-    void addAnimation(int track, std::string_view animation, bool loop, Duration delay = 0s, Duration mix = 0s);
+    void addAnimation(int track, std::string_view animation, bool loop, Duration delay = 0s,
+                      Duration mix = 0s);
     /// Brings a queued animation forward; how long it fades in is told when it is queued.
     void setMix(std::string_view from, std::string_view to, Duration time);
     std::optional<std::string> getCurrentAnimation(int track = 0) const;

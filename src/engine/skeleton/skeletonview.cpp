@@ -20,8 +20,8 @@ SkeletonView::SkeletonView(Engine& engine, const File& skeletonFile, const File&
 
 SkeletonView::SkeletonView(Engine& engine, const File& skeletonFile, const SkeletonAtlas& atlas,
                            const std::string& imagesPath)
-    : DisplayObject(engine), pSkeleton(std::make_shared<SkeletonData>(
-                                 SkeletonData::parse(textOf(engine, skeletonFile), atlas, skeletonFile.name))) {
+    : DisplayObject(engine), pSkeleton(std::make_shared<SkeletonData>(SkeletonData::parse(
+                                 textOf(engine, skeletonFile), atlas, skeletonFile.name))) {
     for (const std::string& page : atlas.pages)
         pPages.push_back(engine.textures().load({imagesPath + page, skeletonFile.directory}));
 }

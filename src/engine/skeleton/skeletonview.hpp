@@ -10,7 +10,8 @@ class SkeletonView : public DisplayObject {
 public:
     /// `imagesPath` is put before the name of each page of the atlas. Throws an error that names a file which
     /// is missing or damaged.
-    SkeletonView(Engine& engine, const File& skeletonFile, const File& atlasFile, const std::string& imagesPath);
+    SkeletonView(Engine& engine, const File& skeletonFile, const File& atlasFile,
+                 const std::string& imagesPath);
 
     Skeleton& skeleton() { return pSkeleton; }
     std::optional<Bounds> localBounds() const override { return pSkeleton.bounds(); }
@@ -22,7 +23,8 @@ protected:
     void onRemove() override { pPages.clear(); }
 
 private:
-    SkeletonView(Engine& engine, const File& skeletonFile, const SkeletonAtlas& atlas, const std::string& imagesPath);
+    SkeletonView(Engine& engine, const File& skeletonFile, const SkeletonAtlas& atlas,
+                 const std::string& imagesPath);
 
     Skeleton pSkeleton;
     std::vector<TexturePtr> pPages;

@@ -8,7 +8,8 @@ constexpr Size kHandSize{109, 110};
 } // namespace
 
 DragHint::DragHint(Engine& engine, const DragHintOptions& options)
-    : SweepHint(engine, "draghint", options.from, options.duration, kHandSize), pFrom(position), pTo(options.to) {
+    : SweepHint(engine, "draghint", options.from, options.duration, kHandSize), pFrom(position),
+      pTo(options.to) {
     pBackVisible = options.backvisible;
 }
 

@@ -21,7 +21,8 @@ std::string Hint::resource(std::string_view file) {
     return fmt::format("resource/common/instructions/{}", file);
 }
 
-SweepHint::SweepHint(Engine& engine, const char* kind, std::optional<Vec2> at, Duration duration, Size handSize)
+SweepHint::SweepHint(Engine& engine, const char* kind, std::optional<Vec2> at, Duration duration,
+                     Size handSize)
     : Hint(engine, kind, at), pFinger(add<Image>(resource("dragicon.png"), handSize)), pDuration(duration) {
     pFinger->anchor = {0, 0};
 }

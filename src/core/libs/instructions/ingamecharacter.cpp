@@ -15,7 +15,8 @@ Vec2 showPosition(const InGameCharacterOptions& options, const Screen& screen) {
     if (options.x)
         return {*options.x, options.y.value_or(screen.center().y)};
     const double cutOffBelow = (kDesignCanvas.height - screen.height()) / 2;
-    return {options.left.value_or(screen.center().x), options.top.value_or(kDesignCanvas.center().y) - cutOffBelow};
+    return {options.left.value_or(screen.center().x),
+            options.top.value_or(kDesignCanvas.center().y) - cutOffBelow};
 }
 
 } // namespace
@@ -30,7 +31,8 @@ InGameCharacter::InGameCharacter(Engine& engine, const InGameCharacterOptions& o
 
     const Size shown = pCharacter->size() * options.scale;
     const Screen& screen = engine.screen();
-    const Bounds area = options.x ? Bounds{0, 0, screen.width(), screen.height()} : Bounds::around({}, kDesignCanvas);
+    const Bounds area =
+        options.x ? Bounds{0, 0, screen.width(), screen.height()} : Bounds::around({}, kDesignCanvas);
     pHidePosition = {fromRight ? area.xMax + shown.width : area.xMin - shown.width, area.yMax + shown.height};
     position = pHidePosition;
 }
