@@ -1,11 +1,13 @@
 #include "app/catalogue.hpp"
 
 #include "core/app.hpp"
+#include "scenes/album.hpp"
 
 namespace daybook {
 
-void defineScenes([[maybe_unused]] App& app) {
+void defineScenes(App& app) {
     // Screens
+    app.define<Album>("scenes.album");
 
     // Special games
 }
