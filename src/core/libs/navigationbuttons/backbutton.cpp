@@ -1,6 +1,7 @@
 #include "core/libs/navigationbuttons/backbutton.hpp"
 
 #include "core/app.hpp"
+#include "core/displayextensions/squash.hpp"
 #include "core/soundmanager.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/engine.hpp"
@@ -9,7 +10,6 @@ namespace daybook {
 namespace {
 
 constexpr Size kSize{100, 100};
-constexpr Vec2 kPressedScale{0.8, 0.7};
 constexpr Duration kSpringTime = 500ms;
 constexpr std::size_t kHistoryLength = 5;
 
@@ -34,23 +34,10 @@ BackButton::BackButton(App& app, Vec2 position) : pApp(app) {
             [&] { pDisplayGroup = stage.add<Image>("resource/common/backbutton.png", kSize); }))
         pDisplayGroup = stage.add<Circle>(kSize.width / 2);
     pDisplayGroup->position = position;
-    pDisplayGroup->onTouch([this](const Touch& touch) { onMainButtonTouch(touch); });
+    squashOnPress(*pDisplayGroup, {.springTime = kSpringTime,
+                                   .onRelease = [this] { pApp.gSoundManager->playFX("tap"); },
+                                   .onSettled = [this] { doAction(); }});
     pDisplayGroup->swallowTouches();
-}
-
-void BackButton::onMainButtonTouch(const Touch& touch) {
-    DisplayObject& button = *pDisplayGroup;
-    if (touch.began()) {
-        button.takeFocus(touch);
-        button.cancelTweens();
-        button.scale = kPressedScale;
-    } else if (touch.isOver() && button.hasFocus(touch)) {
-        button.releaseFocus();
-        pApp.gSoundManager->playFX("tap");
-        button.to({.scale = 1, .time = kSpringTime, .easing = easing::outElastic, .onComplete = [this] {
-                       doAction();
-                   }});
-    }
 }
 
 void BackButton::doAction() {

@@ -36,8 +36,6 @@ public:
     std::vector<Visit> pHistory;
 
 private:
-    void onMainButtonTouch(const Touch& touch);
-
     App& pApp;
 };
 
