@@ -2,6 +2,7 @@
 
 #include "core/app.hpp"
 #include "scenes/album.hpp"
+#include "specialgames/reloadscene.hpp"
 
 namespace daybook {
 
@@ -10,6 +11,7 @@ void defineScenes(App& app) {
     app.define<Album>("scenes.album");
 
     // Special games
+    app.define<ReloadScene>(kReloadScene);
 }
 
 } // namespace daybook

@@ -78,7 +78,8 @@ TEST_F(Touches, AHandRestingOnAnObjectYieldsToTheNextFinger) {
 
 TEST_F(Touches, MovesMergeToOneAFrame) {
     std::vector<double> lengths;
-    makeDraggable(*stage.add<Rect>(Size{100, 100}), {.onMove = [&](double length) { lengths.push_back(length); }});
+    makeDraggable(*stage.add<Rect>(Size{100, 100}),
+                  {.onMove = [&](double length) { lengths.push_back(length); }});
     down({0, 0});
     for (int x = 1; x <= 33; ++x)
         engine.input().reportTouch(Touch::Phase::Moved, {x, 0});

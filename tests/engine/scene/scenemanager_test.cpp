@@ -100,7 +100,8 @@ TEST_F(Scenes, ASceneThatFailsToBuildLeavesAnEmptyOneAndAWayOn) {
     EXPECT_FALSE(scenes.gotoScene("nowhere"));
     enter("b", std::string("fail"));
     EXPECT_EQ(scenes.sceneName(), "b");
-    EXPECT_THAT(engine.log().takeErrors(), testing::ElementsAre(testing::HasSubstr("nowhere"), "b: no layout"));
+    EXPECT_THAT(engine.log().takeErrors(),
+                testing::ElementsAre(testing::HasSubstr("nowhere"), "b: no layout"));
     enter("c");
     EXPECT_EQ(notes, "a.willHide a.didHide b.create c.create c.willShow c.didShow");
 }

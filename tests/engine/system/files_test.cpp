@@ -27,8 +27,9 @@ protected:
 
 TEST_F(SavedFiles, ANameNeverLeavesItsDirectory) {
     ASSERT_TRUE(files.write({"a..b", Directory::Temporary}, "secret"));
-    for (const std::string& name : {std::string("../tmp/a..b"), std::string("x/../../tmp/a..b"), std::string(".."),
-                                    root + "/tmp/a..b", std::string(), std::string("a\0b", 3)}) {
+    for (const std::string& name :
+         {std::string("../tmp/a..b"), std::string("x/../../tmp/a..b"), std::string(".."), root + "/tmp/a..b",
+          std::string(), std::string("a\0b", 3)}) {
         const File file{name, Directory::Documents};
         EXPECT_THROW(files.path(file), Error) << name;
         EXPECT_FALSE(files.read(file) || files.write(file, "x") || files.remove(file)) << name;

@@ -1,0 +1,40 @@
+// Drag and snap: an object is carried to its goal, or glides back to where it started.
+#pragma once
+
+#include "engine/display/displayobject.hpp"
+
+namespace daybook {
+
+/// The callbacks may be left out.
+struct Snap {
+    /// In the coordinates of the object's parent.
+    Vec2 goal;
+    /// A drop at most this far from the goal is on it.
+    double reach = 100;
+    /// In place of `reach`.
+    std::function<bool()> isOnGoal;
+    /// Asked about a drop on the goal; no sends the object home all the same.
+    std::function<bool()> isWanted;
+
+    Duration snapTime = 300ms;
+    Duration returnTime = 300ms;
+    Duration returnDelay = 0ms;
+    /// Where the object stands when it is made draggable, unless told.
+    std::optional<Vec2> home;
+
+    /// While it says no, touches pass by.
+    std::function<bool()> when;
+    /// After the object's tweens were cancelled and it came to the front.
+    Callback onGrab;
+    Callback onMove;
+    /// It is on its way home.
+    Callback onMiss;
+    /// It was accepted, takes no more touches and is on its way to the goal.
+    Callback onAccept;
+    Callback onArrive;
+};
+
+/// The handle ends the listening.
+Handle dragAndSnap(DisplayObject& object, Snap snap);
+
+} // namespace daybook

@@ -1,0 +1,75 @@
+// What every scene of a daily-routine game shares: how the game begins, ends and is played again, its voice,
+// and the ways in which it tells a child "well done" and "not that one".
+#pragma once
+
+#include "core/appscene.hpp"
+#include "core/replayablegame.hpp"
+
+namespace daybook {
+
+class InGameCharacter;
+class SpeechButton;
+
+inline constexpr const char* kGameOkSound = "resource/common/sound/gameok.mp3";
+inline constexpr const char* kGameWrongSound = "resource/common/sound/gamewrong.mp3";
+inline constexpr const char* kGameCompletedSound = "resource/common/sound/gamecompleted.mp3";
+inline constexpr const char* kCheerSound = "resource/common/sound/yeey.mp3";
+
+struct GameIdentity {
+    /// That of its button in the book's menu.
+    const char* id;
+    const char* firstScene;
+};
+
+/// The cat who looks in from the bottom-left corner.
+struct Companion {
+    const char* name;
+    double x;
+};
+inline constexpr Companion kZindle{"submenuzindle", 350};
+inline constexpr Companion kDad{"submenudad", 300};
+
+class SpecialGame : public AppScene, public ReplayableGame {
+public:
+    SpecialGame(App& app, GameIdentity game) : AppScene(app), pGame(game) {}
+
+    /// Goes to the first scene by way of the restart hop.
+    void startGame(int level) override;
+
+protected:
+    /// For the first scene's `create`: logs the start and plays the games' music.
+    void beginGame();
+    void logGameStart();
+    /// Opens the game-completed overlay and records the game.
+    void endGame(GameResult result = {});
+    void restart(bool isFirst);
+
+    /// Says the lines one after another, cutting off whatever is being said.
+    void speak(std::vector<std::string> files);
+    void speak(const std::string& file) { speak(std::vector{file}); }
+
+    void addCharacter(Companion companion);
+    void characterToFront() const;
+    /// The character, if there is one, jumps for joy, with a cheer.
+    void praise() const;
+    /// The character, if there is one, kindly shakes its head, with the sound of a wrong move.
+    void refuse() const;
+    /// A burst of stars with a chime, for a step that is done.
+    void celebrate(Group& parent, Vec2 at, const char* sound = kGameOkSound) const;
+
+    /// A point `inset` from the right edge of the screen, or from the side bar there.
+    double fromRight(double inset) const { return screen().width() - app().gWideScreenCorrection - inset; }
+
+    /// Discards the scenes that were left, so that each entry starts afresh. Call it when overriding.
+    void willShow() override;
+    /// Cancels every tween of the app.
+    void destroy() override;
+
+    Ref<InGameCharacter> pCharacter;
+
+private:
+    GameIdentity pGame;
+    Ref<SpeechButton> pSpeechButton;
+};
+
+} // namespace daybook
