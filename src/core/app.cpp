@@ -11,8 +11,10 @@
 #include "core/usersmanagement/progressmanager.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/engine.hpp"
+#include "engine/widgets/alert.hpp"
 
 #include <cmath>
+#include <utility>
 
 namespace daybook {
 namespace {
@@ -59,7 +61,9 @@ App::App(Engine& engine, const Catalogue& catalogue, BuildSettings build, Plugin
     startSound();
     gProgressManager = std::make_unique<ProgressManager>(*this);
     gProgressManager->load();
-    if (!gConfig->pDebugMode)
+    if (gConfig->pDebugMode)
+        alertOnErrors();
+    else
         silenceLog();
     addFrame();
     gBookManager = std::make_unique<BookManager>(*this);
@@ -150,6 +154,18 @@ void App::startSound() {
     gSoundManager->init();
     for (const auto& [id, file] : kStartUpSounds)
         gSoundManager->preload(id, file, true);
+}
+
+void App::alertOnErrors() {
+    // One at a time, and a frame later, so that neither a repeating error nor a failing alert piles up.
+    engine().log().onError = [this](const std::string& reason) {
+        if (std::exchange(pIsAlerting, true))
+            return;
+        after(0ms, [this, reason] {
+            showAlert(*this, {"Runtime error", reason, {"OK"}}, [this](std::size_t) { pIsAlerting = false; });
+        });
+    };
+    atEnd([&log = engine().log()] { log.onError = nullptr; });
 }
 
 void App::silenceLog() {

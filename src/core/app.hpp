@@ -109,6 +109,7 @@ private:
     void fetchRemoteConfig();
     void startAds(Duration adTimer, double crosspromotionProb);
     void startSound();
+    void alertOnErrors();
     void silenceLog();
     void addFrame();
     void* findKept(const std::type_info& type) const;
@@ -116,6 +117,7 @@ private:
     const BuildSettings pBuild;
     const std::unique_ptr<Plugins> pPlugins;
     bool pAnalyticsLoaded = false;
+    bool pIsAlerting = false;
     std::unique_ptr<DeviceNavigationButtonsManager> pBackKey;
     std::vector<Ref<DisplayObject>> pUntilSceneChange;
     std::vector<Kept> pKept;
