@@ -72,6 +72,20 @@ TEST_F(Web, OnlyAWholeAnswerWithStatus200ReachesItsFile) {
     EXPECT_EQ(sandbox.get("tmp/image.png"), picture);
 }
 
+TEST_F(Web, ACertificateThatNobodyVouchesForIsRefused) {
+    const std::string pem = sandbox.root + "/server.pem";
+    const std::string command = fmt::format(
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1 "
+        "-keyout '{0}' -out '{0}' 2>/dev/null",
+        pem);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    WebServer impostor(pem);
+    impostor.serve("/good", {.body = "picture"});
+
+    EXPECT_THAT(download(impostor.url("/good")).error, testing::HasSubstr("certificate"));
+    EXPECT_EQ(impostor.requestsFor("/good"), 0);
+}
+
 TEST_F(Web, ASilentServerTimesOut) {
     server.serve("/silent", {.manner = Manner::Never});
     network.limits.time = 200ms;

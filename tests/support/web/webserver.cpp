@@ -30,7 +30,8 @@ struct WebServer::Running {
         });
     }
 
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
+    const char* scheme = "http";
     int port = 0;
     std::thread thread;
     std::mutex mutex;
@@ -40,19 +41,25 @@ struct WebServer::Running {
     std::map<std::string, int> requests;
 };
 
-WebServer::WebServer() : pRunning(std::make_unique<Running>()) {
+WebServer::WebServer(const std::string& pemFile) : pRunning(std::make_unique<Running>()) {
     // Clients that hang up early are part of what is tested.
     std::signal(SIGPIPE, SIG_IGN);
     setenv("no_proxy", "127.0.0.1", 1);
     Running& running = *pRunning;
-    running.server.Get(
+    if (pemFile.empty()) {
+        running.server = std::make_unique<httplib::Server>();
+    } else {
+        running.server = std::make_unique<httplib::SSLServer>(pemFile.c_str(), pemFile.c_str());
+        running.scheme = "https";
+    }
+    running.server->Get(
         ".*", [&running](const auto& request, auto& response) { running.answer(request, response); });
-    running.port = running.server.bind_to_any_port("127.0.0.1");
+    running.port = running.server->bind_to_any_port("127.0.0.1");
     if (running.port < 0)
         throw Error("Cannot listen on loopback");
-    running.thread = std::thread([&running] { running.server.listen_after_bind(); });
+    running.thread = std::thread([&running] { running.server->listen_after_bind(); });
     // A server that is not yet running would not hear `stop`.
-    while (!running.server.is_running())
+    while (!running.server->is_running())
         std::this_thread::sleep_for(1ms);
 }
 
@@ -62,7 +69,7 @@ WebServer::~WebServer() {
         pRunning->isStopping = true;
     }
     pRunning->stopped.notify_all();
-    pRunning->server.stop();
+    pRunning->server->stop();
     pRunning->thread.join();
 }
 
@@ -72,7 +79,7 @@ void WebServer::serve(const std::string& path, Reply reply) {
 }
 
 std::string WebServer::url(const std::string& path) const {
-    return fmt::format("http://127.0.0.1:{}{}", pRunning->port, path);
+    return fmt::format("{}://127.0.0.1:{}{}", pRunning->scheme, pRunning->port, path);
 }
 
 int WebServer::requestsFor(const std::string& path) const {

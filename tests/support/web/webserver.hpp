@@ -18,7 +18,8 @@ public:
         Manner manner = Manner::Whole;
     };
 
-    WebServer();
+    /// Speaks HTTPS when given a file that holds a certificate and its key.
+    explicit WebServer(const std::string& pemFile = {});
     ~WebServer();
 
     /// `path` is matched without its query.
