@@ -3,7 +3,15 @@
 #include "core/app.hpp"
 #include "core/booksystem/scenes/bookscene.hpp"
 #include "core/booksystem/scenes/loading.hpp"
+#include "core/libs/navigationbuttons/chooselanguage.hpp"
+#include "core/libs/navigationbuttons/languagereload.hpp"
+#include "core/libs/navigationbuttons/loading.hpp"
 #include "scenes/album.hpp"
+#include "scenes/gamecompleted.hpp"
+#include "scenes/licensesplash.hpp"
+#include "scenes/mainmenu.hpp"
+#include "scenes/mbtsplash.hpp"
+#include "scenes/submenu.hpp"
 #include "specialgames/reloadscene.hpp"
 
 namespace daybook {
@@ -14,7 +22,15 @@ void defineScenes(App& app) {
     app.define<BookScene>("core.booksystem.scenes.bookscene");
 
     // Screens
+    app.define<MbtSplash>("scenes.mbtsplash");
+    app.define<LicenseSplash>("scenes.licensesplash");
+    app.define<MainMenu>("scenes.mainmenu");
+    app.define<Submenu>("scenes.submenu");
+    app.define<GameCompleted>("scenes.gamecompleted");
     app.define<Album>("scenes.album");
+    app.define<ChooseLanguage>("core.libs.navigationbuttons.chooselanguage");
+    app.define<LanguageReload>("core.libs.navigationbuttons.languagereload");
+    app.define<LoadingScreen>("core.libs.navigationbuttons.loading");
 
     // Special games
     app.define<ReloadScene>(kReloadScene);

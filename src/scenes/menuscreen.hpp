@@ -1,0 +1,31 @@
+// What the splashes and the menus have in common: each is built from a layout file, and removes the screen
+// that it was entered from.
+#pragma once
+
+#include "core/appscene.hpp"
+#include "core/booksystem/scenelayer.hpp"
+
+namespace daybook {
+
+class OptionsMenu;
+
+class MenuScreen : public AppScene {
+public:
+    explicit MenuScreen(App& app) : AppScene(app), pLayer(app) {}
+
+protected:
+    void willShow() override;
+    void destroy() override;
+
+    /// Builds `pLayer` into the view, in the user's language. False when the file cannot be read.
+    bool buildLayout(const std::string& folder, const std::string& fileName);
+    /// Speaks a prompt unless it has been heard in this run and this language.
+    void promptOnce(const std::string& key, const std::string& voiceFile);
+    /// The fold-out with the language button and the music switch.
+    Ref<OptionsMenu> addOptionsMenu();
+    void playCommonSound(const std::string& file);
+
+    SceneLayer pLayer;
+};
+
+} // namespace daybook
