@@ -1,0 +1,137 @@
+#include "engine/render/mesh.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace daybook {
+namespace {
+
+constexpr double kHalfFringe = 0.5;
+constexpr double kShortestSegment = 1e-3;
+// The cosine of the sharpest turn that is still mitred: a little more than a right angle.
+constexpr double kSharpestMitre = -0.2;
+constexpr int kRoundingSteps = 6;
+
+/// Points outwards on an outline that runs clockwise.
+Vec2 normalOf(Vec2 from, Vec2 to) {
+    return Vec2{to.y - from.y, from.x - to.x}.normalized();
+}
+
+/// Where a corner goes when the two edges that meet there each move by their normal.
+Vec2 mitre(Vec2 before, Vec2 after) {
+    return (before + after) / (1 + std::max(dot(before, after), kSharpestMitre));
+}
+
+void addQuad(Mesh& mesh, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+    mesh.insert(mesh.end(), {a, b, c, a, c, d});
+}
+
+/// A cut across a line: its centre, and the way to its edge for a width of 2.
+struct Rib {
+    Vec2 center;
+    Vec2 across;
+    double alpha = 1;
+};
+
+std::vector<Vec2> withoutRepeats(std::span<const Vec2> points, bool closed) {
+    std::vector<Vec2> path;
+    for (const Vec2 point : points)
+        if (path.empty() || distance(path.back(), point) > kShortestSegment)
+            path.push_back(point);
+    if (closed && path.size() > 1 && distance(path.back(), path.front()) <= kShortestSegment)
+        path.pop_back();
+    return path;
+}
+
+void addCorner(std::vector<Rib>& ribs, Vec2 from, Vec2 corner, Vec2 to) {
+    const Vec2 before = normalOf(from, corner);
+    const Vec2 after = normalOf(corner, to);
+    if (dot(before, after) >= kSharpestMitre) {
+        ribs.push_back({corner, mitre(before, after)});
+        return;
+    }
+    const double turn = degrees(std::atan2(cross(before, after), dot(before, after)));
+    for (int step = 0; step <= kRoundingSteps; ++step)
+        ribs.push_back({corner, before.rotated(turn * step / kRoundingSteps)});
+}
+
+std::vector<Rib> ribsOfLoop(const std::vector<Vec2>& path) {
+    const std::size_t count = path.size();
+    std::vector<Rib> ribs;
+    for (std::size_t at = 0; at < count; ++at)
+        addCorner(ribs, path[(at + count - 1) % count], path[at], path[(at + 1) % count]);
+    ribs.push_back(ribs.front());
+    return ribs;
+}
+
+/// The ends fade beyond the points, so that lines laid end to end show no seam.
+std::vector<Rib> ribsOfLine(const std::vector<Vec2>& path) {
+    const Vec2 first = normalOf(path[0], path[1]);
+    const Vec2 last = normalOf(path[path.size() - 2], path.back());
+    std::vector<Rib> ribs{{path.front() + first.rotated(-90) * kHalfFringe, first, 0}, {path.front(), first}};
+    for (std::size_t at = 1; at + 1 < path.size(); ++at)
+        addCorner(ribs, path[at - 1], path[at], path[at + 1]);
+    ribs.insert(ribs.end(), {{path.back(), last}, {path.back() + last.rotated(90) * kHalfFringe, last, 0}});
+    return ribs;
+}
+
+} // namespace
+
+Mesh smoothFill(std::span<const Vertex> outline, std::span<const int> triangles) {
+    const std::size_t count = outline.size();
+    const auto point = [&](std::size_t at) { return outline[at % count].position; };
+    double twiceArea = 0;
+    double perimeter = 0;
+    for (std::size_t at = 0; at < count; ++at) {
+        twiceArea += cross(point(at), point(at + 1));
+        perimeter += distance(point(at), point(at + 1));
+    }
+    if (twiceArea == 0)
+        return {};
+
+    // What is thinner than its own fringe grows fainter instead of thinner.
+    const double thickness = std::min(std::abs(twiceArea) / perimeter, 1.0);
+    Mesh inner(outline.begin(), outline.end());
+    Mesh outer = inner;
+    for (std::size_t at = 0; at < count; ++at) {
+        const Vec2 out = mitre(normalOf(point(at + count - 1), point(at)), normalOf(point(at), point(at + 1))) *
+                         std::copysign(kHalfFringe, twiceArea);
+        inner[at].position -= out * thickness;
+        inner[at].color.a = thickness;
+        outer[at].position += out;
+        outer[at].color.a = 0;
+    }
+
+    Mesh mesh;
+    mesh.reserve(triangles.size() + 6 * count);
+    for (const int index : triangles)
+        mesh.push_back(inner.at(index));
+    for (std::size_t at = 0; at < count; ++at)
+        addQuad(mesh, inner[at], outer[at], outer[(at + 1) % count], inner[(at + 1) % count]);
+    return mesh;
+}
+
+Mesh smoothStroke(std::span<const Vec2> points, bool closed, double width) {
+    const std::vector<Vec2> path = withoutRepeats(points, closed);
+    if (path.size() < 2)
+        return {};
+    const std::vector<Rib> ribs = closed ? ribsOfLoop(path) : ribsOfLine(path);
+
+    const double core = std::max(width / 2 - kHalfFringe, 0.0);
+    const double edge = core + 2 * kHalfFringe;
+    const std::array offsets{-edge, -core, core, edge};
+    const auto vertex = [&](const Rib& rib, double offset) -> Vertex {
+        const double alpha = std::abs(offset) == edge ? 0 : rib.alpha * std::min(width, 1.0);
+        return {rib.center + rib.across * offset, {0.5, 0.5 + offset / edge / 2}, kWhite.withAlpha(alpha)};
+    };
+
+    Mesh mesh;
+    mesh.reserve(18 * ribs.size());
+    for (std::size_t at = 1; at < ribs.size(); ++at)
+        for (std::size_t lane = 1; lane < offsets.size(); ++lane)
+            addQuad(mesh, vertex(ribs[at - 1], offsets[lane - 1]), vertex(ribs[at - 1], offsets[lane]),
+                    vertex(ribs[at], offsets[lane]), vertex(ribs[at], offsets[lane - 1]));
+    return mesh;
+}
+
+} // namespace daybook

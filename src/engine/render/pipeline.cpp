@@ -1,0 +1,278 @@
+#include "engine/render/pipeline.hpp"
+
+#include "engine/base/error.hpp"
+#include "engine/render/imagefile.hpp"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace daybook {
+namespace {
+
+enum Unit { kImageUnit, kOverlayUnit, kFirstMaskUnit };
+
+// Both shaders are preceded by TEXTURED, EFFECTS and MASKS, and by SHOWN: the product of all masks.
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 pointUv;
+layout(location = 2) in vec4 pointTint;
+uniform vec4 toClipSpace;
+out vec2 uv;
+out vec4 tint;
+#if MASKS > 0
+uniform mat3x2 toMasks[MASKS];
+out vec2 maskUv[MASKS];
+#endif
+
+void main() {
+    gl_Position = vec4(position * toClipSpace.xy + toClipSpace.zw, 0.0, 1.0);
+    uv = pointUv;
+    tint = pointTint;
+#if MASKS > 0
+    for (int i = 0; i < MASKS; ++i)
+        maskUv[i] = toMasks[i] * vec3(position, 1.0);
+#endif
+})";
+
+constexpr const char* kFragmentShader = R"(
+precision highp float;
+uniform sampler2D image;
+uniform sampler2D overlay;
+uniform vec4 effects; // the amounts of darken, average and multiply, and the brightness
+in vec2 uv;
+in vec4 tint;
+out vec4 pixel;
+#if MASKS > 0
+uniform sampler2D masks[MASKS];
+in vec2 maskUv[MASKS];
+#endif
+
+float through(sampler2D mask, vec2 at) {
+    return all(equal(at, clamp(at, 0.0, 1.0))) ? textureLod(mask, at, 0.0).r : 0.0;
+}
+
+void main() {
+#if TEXTURED
+    vec4 color = texture(image, uv);
+#else
+    vec4 color = vec4(1.0);
+#endif
+#if EFFECTS
+    vec4 over = texture(overlay, uv);
+    vec3 a = color.rgb / max(color.a, 0.001);
+    vec3 b = over.rgb / max(over.a, 0.001);
+    a += mat3(min(a, b) - a, (b - a) * 0.5, a * b - a) * effects.xyz * over.a;
+    color.rgb = clamp(a + effects.w, 0.0, 1.0) * color.a;
+#endif
+    pixel = color * tint * (SHOWN);
+})";
+
+void attach(GLuint program, GLenum kind, const std::string& source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+void requireLinked(GLuint program) {
+    GLint isLinked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (isLinked)
+        return;
+    char reason[512] = "";
+    glGetProgramInfoLog(program, sizeof reason, nullptr, reason);
+    throw Error("A shader cannot be built: {}", reason);
+}
+
+void describePoints() {
+    using Point = DrawList::Point;
+    const auto describe = [](GLuint location, int count, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Point), reinterpret_cast<void*>(offset));
+    };
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    describe(0, 2, GL_FLOAT, offsetof(Point, x));
+    describe(1, 2, GL_FLOAT, offsetof(Point, u));
+    describe(2, 4, GL_UNSIGNED_BYTE, offsetof(Point, red));
+}
+
+GLuint newSampler(GLint shrinking, GLint growing) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, shrinking);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, growing);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return sampler;
+}
+
+void setBlend(std::optional<BlendMode> blend) {
+    if (!blend)
+        return glDisable(GL_BLEND);
+    const auto set = [](GLenum source, GLenum below) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(source, below, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    };
+    switch (*blend) {
+    case BlendMode::Normal: return set(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case BlendMode::Add: return set(GL_ONE, GL_ONE);
+    case BlendMode::Multiply: return set(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+    case BlendMode::Screen: return set(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+    }
+}
+
+std::vector<float> floats(std::initializer_list<double> values) {
+    return {values.begin(), values.end()};
+}
+
+void unpremultiply(Bitmap& bitmap) {
+    std::uint8_t* pixel = bitmap.pixels.data();
+    for (const std::uint8_t* end = pixel + bitmap.pixels.size(); pixel != end; pixel += 4)
+        if (const int alpha = pixel[3]; alpha != 0 && alpha != 255)
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = static_cast<std::uint8_t>(std::min((pixel[channel] * 255 + alpha / 2) / alpha, 255));
+}
+
+/// Takes the place of the window for as long as it lives.
+class Framebuffer {
+public:
+    Framebuffer(int width, int height) {
+        glGenRenderbuffers(1, &pStorage);
+        glBindRenderbuffer(GL_RENDERBUFFER, pStorage);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glGenFramebuffers(1, &pId);
+        glBindFramebuffer(GL_FRAMEBUFFER, pId);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pStorage);
+    }
+    Framebuffer(const Framebuffer&) = delete;
+    Framebuffer& operator=(const Framebuffer&) = delete;
+    ~Framebuffer() {
+        glDeleteFramebuffers(1, &pId);
+        glDeleteRenderbuffers(1, &pStorage);
+    }
+
+private:
+    GLuint pStorage = 0;
+    GLuint pId = 0;
+};
+
+} // namespace
+
+Pipeline::Pipeline()
+    : pSamplers{newSampler(GL_NEAREST, GL_NEAREST), newSampler(GL_LINEAR, GL_LINEAR),
+                newSampler(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR)} {
+    describePoints();
+    glDisable(GL_DITHER);
+    const std::uint32_t white = 0xffffffff;
+    glGenTextures(1, &pWhite);
+    glBindTexture(GL_TEXTURE_2D, pWhite);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+}
+
+void Pipeline::drawToWindow(const DrawList& list, Size pixels) {
+    draw(list, {pixels, true}, kBlack);
+}
+
+Bitmap Pipeline::drawToBitmap(const DrawList& list, Size pixels, Color background) {
+    Bitmap bitmap = blankBitmap(pixels);
+    const Framebuffer framebuffer(bitmap.width, bitmap.height);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw Error("A picture of {} x {} pixels is too large to draw", bitmap.width, bitmap.height);
+    draw(list, {{bitmap.width, bitmap.height}, false}, background);
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    if (background.a < 1)
+        unpremultiply(bitmap);
+    return bitmap;
+}
+
+void Pipeline::draw(const DrawList& list, Target target, Color background) {
+    glViewport(0, 0, static_cast<int>(target.pixels.width), static_cast<int>(target.pixels.height));
+    glDisable(GL_SCISSOR_TEST);
+    glClearBufferfv(GL_COLOR, 0, floats({background.r, background.g, background.b, background.a}).data());
+    glEnable(GL_SCISSOR_TEST);
+    glBufferData(GL_ARRAY_BUFFER, std::span(list.points).size_bytes(), list.points.data(), GL_STREAM_DRAW);
+
+    int first = 0;
+    for (const auto& [material, count] : list.batches) {
+        prepare(material, list.clips[material.clip], target);
+        glDrawArrays(GL_TRIANGLES, first, count);
+        first += count;
+    }
+}
+
+void Pipeline::prepare(const DrawList::Material& material, const DrawList::Clip& clip, Target target) {
+    const DrawList::Effects& effects = material.effects;
+    const Features features{material.texture != 0, effects != DrawList::Effects{}, clip.masks.size()};
+    const Program& program = programFor(features);
+    glUseProgram(program.id);
+    setBlend(material.blend);
+
+    const double up = target.isBottomUp ? -1 : 1;
+    const Bounds& box = clip.box;
+    glUniform4fv(program.toClipSpace, 1, floats({2 / target.pixels.width, 2 * up / target.pixels.height, -1, -up}).data());
+    glScissor(static_cast<int>(box.xMin), static_cast<int>(target.isBottomUp ? target.pixels.height - box.yMax : box.yMin),
+              static_cast<int>(box.width()), static_cast<int>(box.height()));
+
+    if (features.isTextured)
+        bind(kImageUnit, material.texture, material.filter);
+    if (features.hasEffects) {
+        bind(kOverlayUnit, effects.overlay, Filter::Linear);
+        auto amounts = floats({0, 0, 0, effects.brightness});
+        amounts[static_cast<int>(effects.effect)] = static_cast<float>(effects.amount);
+        glUniform4fv(program.effects, 1, amounts.data());
+    }
+    std::vector<float> matrices;
+    int unit = kFirstMaskUnit;
+    for (const auto& [texture, toUv] : clip.masks) {
+        bind(unit++, texture, Filter::Linear);
+        const auto matrix = floats({toUv.a, toUv.b, toUv.c, toUv.d, toUv.offset.x, toUv.offset.y});
+        matrices.insert(matrices.end(), matrix.begin(), matrix.end());
+    }
+    if (features.masks > 0)
+        glUniformMatrix3x2fv(program.toMasks, static_cast<int>(features.masks), GL_FALSE, matrices.data());
+}
+
+void Pipeline::bind(int unit, unsigned texture, Filter filter) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture : pWhite);
+    glBindSampler(unit, pSamplers[static_cast<int>(filter)]);
+}
+
+const Pipeline::Program& Pipeline::programFor(Features features) {
+    const auto found = pPrograms.find(features);
+    return found != pPrograms.end() ? found->second : pPrograms[features] = link(features);
+}
+
+Pipeline::Program Pipeline::link(Features features) {
+    // Samplers cannot be picked by a loop's counter.
+    std::string shown = "1.0";
+    std::vector<GLint> maskUnits;
+    for (int mask = 0; mask < static_cast<int>(features.masks); ++mask) {
+        shown += fmt::format(" * through(masks[{0}], maskUv[{0}])", mask);
+        maskUnits.push_back(kFirstMaskUnit + mask);
+    }
+    const std::string head =
+        fmt::format("#version 300 es\n#define TEXTURED {:d}\n#define EFFECTS {:d}\n#define MASKS {}\n#define SHOWN {}",
+                    features.isTextured, features.hasEffects, features.masks, shown);
+
+    const GLuint id = glCreateProgram();
+    attach(id, GL_VERTEX_SHADER, head + kVertexShader);
+    attach(id, GL_FRAGMENT_SHADER, head + kFragmentShader);
+    glLinkProgram(id);
+    requireLinked(id);
+
+    const auto locate = [id](const char* name) { return glGetUniformLocation(id, name); };
+    glUseProgram(id);
+    glUniform1i(locate("image"), kImageUnit);
+    glUniform1i(locate("overlay"), kOverlayUnit);
+    glUniform1iv(locate("masks"), static_cast<int>(maskUnits.size()), maskUnits.data());
+    return {id, locate("toClipSpace"), locate("effects"), locate("toMasks")};
+}
+
+} // namespace daybook

@@ -1,0 +1,51 @@
+// Plays a `DrawList` on OpenGL ES 3.0. Each kind of material has a shader of its own, made at first need, so that
+// the common ones do no work for masks or effects.
+#pragma once
+
+#include "engine/render/drawlist.hpp"
+
+#include <map>
+
+namespace daybook {
+
+/// All of it needs the context to be current. What it holds at the end goes with the context.
+class Pipeline {
+public:
+    Pipeline();
+
+    void drawToWindow(const DrawList& list, Size pixels);
+    Bitmap drawToBitmap(const DrawList& list, Size pixels, Color background);
+
+private:
+    struct Features {
+        bool isTextured = false;
+        bool hasEffects = false;
+        std::size_t masks = 0;
+
+        auto operator<=>(const Features&) const = default;
+    };
+    struct Program {
+        unsigned id;
+        int toClipSpace;
+        int effects;
+        int toMasks;
+    };
+    struct Target {
+        Size pixels;
+        /// A window's rows count from the bottom.
+        bool isBottomUp;
+    };
+
+    static Program link(Features features);
+    const Program& programFor(Features features);
+    void draw(const DrawList& list, Target target, Color background);
+    void prepare(const DrawList::Material& material, const DrawList::Clip& clip, Target target);
+    void bind(int unit, unsigned texture, Filter filter) const;
+
+    std::map<Features, Program> pPrograms;
+    std::array<unsigned, 3> pSamplers{};
+    /// Stands in where a shader samples and there is no image.
+    unsigned pWhite = 0;
+};
+
+} // namespace daybook

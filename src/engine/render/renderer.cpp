@@ -1,0 +1,83 @@
+#include "engine/render/renderer.hpp"
+
+#include "engine/display/group.hpp"
+#include "engine/engine.hpp"
+#include "engine/render/imagefile.hpp"
+#include "engine/render/pipeline.hpp"
+#include "engine/render/recorder.hpp"
+#include "engine/render/surface.hpp"
+#include "engine/render/uploads.hpp"
+
+#include <cmath>
+
+namespace daybook {
+
+struct Renderer::Graphics {
+    Graphics(std::shared_ptr<Surface> current, Log& log) : surface(std::move(current)), uploads(log) {}
+
+    std::shared_ptr<Surface> surface;
+    Uploads uploads;
+    Pipeline pipeline;
+    /// Kept for its memory.
+    DrawList list;
+};
+
+Renderer::Renderer(Engine& engine) : pEngine(engine) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::use(std::shared_ptr<Surface> surface) {
+    pGraphics.reset();
+    surface->makeCurrent();
+    pGraphics = std::make_unique<Graphics>(std::move(surface), pEngine.log());
+}
+
+Renderer::Graphics& Renderer::graphics() {
+    if (!pGraphics)
+        use(std::make_shared<Surface>(Surface::Kind::Offscreen));
+    pGraphics->surface->makeCurrent();
+    return *pGraphics;
+}
+
+void Renderer::recordStage() {
+    Graphics& gl = graphics();
+    const Screen& screen = pEngine.screen();
+    gl.uploads.freeUnused();
+    Recorder recorder(gl.list, gl.uploads, screen.toPixels(),
+                      screen.toPixels()(Bounds::around(screen.center(), screen.content)));
+    // What was drawn before a failure is still worth showing.
+    pEngine.log().guard([&] { pEngine.stage().render(recorder); });
+}
+
+void Renderer::drawFrame() {
+    recordStage();
+    pGraphics->pipeline.drawToWindow(pGraphics->list, pEngine.screen().pixels);
+    pGraphics->surface->present();
+}
+
+Bitmap Renderer::screenshot() {
+    recordStage();
+    return pGraphics->pipeline.drawToBitmap(pGraphics->list, pEngine.screen().pixels, kBlack);
+}
+
+Bitmap Renderer::capture(const DisplayObject& object, double margin) {
+    const Bounds bounds = object.contentBounds();
+    const auto whole = [&](double length) { return std::max(std::round(length + 2 * margin), 1.0); };
+    const Size pixels{whole(bounds.width()), whole(bounds.height())};
+
+    Graphics& gl = graphics();
+    gl.uploads.freeUnused();
+    Recorder recorder(gl.list, gl.uploads, Transform::of(pixels.center() - bounds.center()),
+                      Bounds::around(pixels.center(), pixels));
+    if (object.parent())
+        recorder.state.transform = object.parent()->toContent();
+    object.render(recorder);
+    return gl.pipeline.drawToBitmap(gl.list, pixels, kTransparent);
+}
+
+void Renderer::save(const DisplayObject& object, const File& file, double margin) {
+    if (!pEngine.files().write(file, encodePng(capture(object, margin))))
+        throw Error("Image cannot be written: {}", file.name);
+}
+
+} // namespace daybook

@@ -1,0 +1,97 @@
+#include "engine/render/surface.hpp"
+
+#include "engine/base/error.hpp"
+
+#include <SDL.h>
+
+#include <string_view>
+
+namespace daybook {
+namespace {
+
+void startOffscreenVideo() {
+    // Without a window nobody reads events, so Ctrl-C must not be turned into one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw Error("Cannot draw off screen: {}", SDL_GetError());
+}
+
+void startVisibleVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        // Left to itself, SDL falls back on drivers that show nothing.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        if ((wanted && *wanted) || (driver != "offscreen" && driver != "dummy" && driver != "evdev"))
+            return;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    throw Error("No display was found. Start it from a desktop session, or set DISPLAY or WAYLAND_DISPLAY.");
+}
+
+void askForGles3() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+}
+
+Uint32 flagsFor(Surface::Kind kind) {
+    const Uint32 shown = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    switch (kind) {
+    case Surface::Kind::Window: return shown;
+    case Surface::Kind::Fullscreen: return shown | SDL_WINDOW_FULLSCREEN_DESKTOP;
+    case Surface::Kind::Offscreen: break;
+    }
+    return SDL_WINDOW_HIDDEN;
+}
+
+/// A window learns only later that it has been made to fill the screen; the app is laid out before that.
+Size desktopSize(Size otherwise) {
+    SDL_DisplayMode mode{};
+    return SDL_GetDesktopDisplayMode(0, &mode) == 0 ? Size{mode.w, mode.h} : otherwise;
+}
+
+} // namespace
+
+Surface::Surface(Kind kind, Size size, const char* title) {
+    kind == Kind::Offscreen ? startOffscreenVideo() : startVisibleVideo();
+    askForGles3();
+    if (kind == Kind::Fullscreen)
+        size = desktopSize(size);
+    pWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                               static_cast<int>(size.height), SDL_WINDOW_OPENGL | flagsFor(kind));
+    pContext = pWindow ? SDL_GL_CreateContext(pWindow) : nullptr;
+    if (!pContext) {
+        const Error error("OpenGL ES 3.0 is not available: {}", SDL_GetError());
+        close();
+        throw error;
+    }
+}
+
+void Surface::close() {
+    if (pContext)
+        SDL_GL_DeleteContext(pContext);
+    if (pWindow)
+        SDL_DestroyWindow(pWindow);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Size Surface::pixels() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(pWindow, &width, &height);
+    return {width, height};
+}
+
+void Surface::makeCurrent() const {
+    SDL_GL_MakeCurrent(pWindow, pContext);
+}
+
+void Surface::present() const {
+    SDL_GL_SwapWindow(pWindow);
+}
+
+} // namespace daybook

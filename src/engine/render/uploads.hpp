@@ -1,0 +1,41 @@
+// The copies of textures that the graphics card holds, premultiplied. Each is made when its texture is first
+// drawn and freed when the texture is gone.
+#pragma once
+
+#include "engine/render/texture.hpp"
+
+#include <map>
+
+namespace daybook {
+
+class Log;
+
+struct Upload {
+    /// 0 for a damaged image, which is drawn as nothing.
+    unsigned id = 0;
+    Size pixels;
+    bool isOpaque = false;
+    /// Its outermost pixels are transparent, so its edges are smooth however it is turned.
+    bool hasClearBorder = false;
+    bool hasMipmaps = false;
+    /// Boxes in texture coordinates, not overlapping, outside which all is transparent.
+    std::vector<Bounds> painted;
+};
+
+/// All of it needs the context to be current. What is left at the end goes with the context.
+class Uploads {
+public:
+    explicit Uploads(Log& log) : pLog(log) {}
+
+    /// A damaged image is recorded as an error, once.
+    Upload& of(const TexturePtr& texture);
+    /// Only for what is drawn much smaller than it is: they cost memory, and in software twice the time.
+    static void addMipmaps(Upload& upload);
+    void freeUnused();
+
+private:
+    Log& pLog;
+    std::map<std::weak_ptr<const Texture>, Upload, std::owner_less<>> pUploads;
+};
+
+} // namespace daybook
