@@ -3,6 +3,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/scenemanager.hpp"
 #include "engine/system/links.hpp"
 #include "engine/system/network.hpp"
@@ -15,10 +16,11 @@ namespace daybook {
 
 struct Engine::Systems {
     explicit Systems(Engine& engine)
-        : textures(engine.files()), timers(engine), tweens(engine), input(engine), audio(engine),
+        : textures(engine.files()), renderer(engine), timers(engine), tweens(engine), input(engine), audio(engine),
           network(engine), links(engine), stage(std::make_shared<Group>(engine)) {}
 
     Textures textures;
+    Renderer renderer;
     Timers timers;
     Tweens tweens;
     Physics physics;
@@ -106,6 +108,10 @@ Tweens& Engine::tweens() const {
 
 Physics& Engine::physics() const {
     return pSystems->physics;
+}
+
+Renderer& Engine::renderer() const {
+    return pSystems->renderer;
 }
 
 Textures& Engine::textures() const {
