@@ -16,8 +16,8 @@ namespace daybook {
 
 struct Engine::Systems {
     explicit Systems(Engine& engine)
-        : textures(engine.files()), renderer(engine), timers(engine), tweens(engine), input(engine), audio(engine),
-          network(engine), links(engine), stage(std::make_shared<Group>(engine)) {}
+        : textures(engine.files()), renderer(engine), timers(engine), tweens(engine), input(engine),
+          audio(engine), network(engine), links(engine), stage(std::make_shared<Group>(engine)) {}
 
     Textures textures;
     Renderer renderer;

@@ -3,6 +3,7 @@
 #include "core/ads/oemmanager.hpp"
 #include "core/coreinit.hpp"
 #include "core/libs/navigationbuttons/backbutton.hpp"
+#include "engine/system/program.hpp"
 
 namespace daybook {
 namespace {
@@ -61,7 +62,7 @@ TEST_F(StartUp, GoesOnWithAWayBackWhenEveryResourceIsMissing) {
 }
 
 TEST_F(StartUp, LogsAndAlertsAfterwardsOnlyInDebugMode) {
-    options.directories.resources.push_back(BAKED_DATA); // for the alert's font
+    options.directories.resources.push_back(findResources()); // for the alert's font
     for (const bool debug : {false, true}) {
         build.debugMode = debug;
         launch();

@@ -9,7 +9,8 @@ namespace daybook {
 namespace {
 
 bool isNamed(std::string_view fullName, std::string_view name) {
-    return fullName == name || (fullName.ends_with(name) && fullName[fullName.size() - name.size() - 1] == '/');
+    return fullName == name ||
+           (fullName.ends_with(name) && fullName[fullName.size() - name.size() - 1] == '/');
 }
 
 std::vector<Ref<DisplayObject>> named(std::vector<Ref<DisplayObject>> objects, std::string_view name) {
@@ -120,8 +121,8 @@ void AppTest::snap(std::string_view name) {
         return;
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     const Size pixels = engine().screen().pixels;
-    std::string file = fmt::format("{}.{}-{:02}-{}-{}x{}.png", test.test_suite_name(), test.name(), ++pSnaps, name,
-                                   pixels.width, pixels.height);
+    std::string file = fmt::format("{}.{}-{:02}-{}-{}x{}.png", test.test_suite_name(), test.name(), ++pSnaps,
+                                   name, pixels.width, pixels.height);
     std::replace(file.begin(), file.end(), '/', '_');
     std::filesystem::create_directories(folder);
     driver().shot(std::filesystem::path(folder) / file);
@@ -159,7 +160,8 @@ void AppTest::waitForScene(std::string_view name, Duration limit) {
 }
 
 void AppTest::waitForOverlay(std::string_view name, Duration limit) {
-    waitUntil([&] { return overlay() == name && engine().scenes().overlay()->view().alpha >= 1; }, limit, name);
+    waitUntil([&] { return overlay() == name && engine().scenes().overlay()->view().alpha >= 1; }, limit,
+              name);
 }
 
 Ref<DisplayObject> AppTest::waitFor(std::string_view name, Duration limit) {
@@ -181,7 +183,8 @@ void AppTest::fail(const std::string& reason) {
     for (const std::string& name : names)
         list += ' ' + name;
     snap("failure");
-    throw Error("{}, at {:.0f} ms in {} {}. Shown:{}", reason, engine().now().count(), scene(), overlay(), list);
+    throw Error("{}, at {:.0f} ms in {} {}. Shown:{}", reason, engine().now().count(), scene(), overlay(),
+                list);
 }
 
 } // namespace daybook

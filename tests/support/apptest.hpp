@@ -1,5 +1,5 @@
-// The fixture of every test that plays the app. It runs the real app on fresh documents, and fails on any recorded
-// error that the test did not take.
+// The fixture of every test that plays the app. It runs the real app on fresh documents, and fails on any
+// recorded error that the test did not take.
 //
 //     class Bathtime : public AppTest {};
 //
@@ -10,10 +10,12 @@
 //         snap("foam");
 //     }
 //
-// An object is named by its layout id or its file; a file, also a sound's, by any end of its path ("soap.png",
-// "images/soap.png"). What cannot be found or does not happen in time ends the test, saying what was there instead.
+// An object is named by its layout id or its file; a file, also a sound's, by any end of its path
+// ("soap.png", "images/soap.png"). What cannot be found or does not happen in time ends the test, saying what
+// was there instead.
 //
-// To look at a test, set DAYBOOK_SHOTS to a folder for its snaps, and DAYBOOK_SIZE (as 1334x750) for another screen.
+// To look at a test, set DAYBOOK_SHOTS to a folder for its snaps, and DAYBOOK_SIZE (as 1334x750) for another
+// screen.
 #pragma once
 
 #include "drive/driver.hpp"
@@ -64,7 +66,9 @@ protected:
     /// As a child starts it: with the first splash.
     void launch() { app().start(); }
     /// Goes straight to a scene, and waits until it takes touches.
-    void enter(const std::string& scene, std::any params = {}) { driver().gotoScene(scene, std::move(params)); }
+    void enter(const std::string& scene, std::any params = {}) {
+        driver().gotoScene(scene, std::move(params));
+    }
     /// Closes the app and starts it up again on the same documents, with no scene shown.
     void restart() { driver().restart(options); }
 
@@ -73,7 +77,8 @@ protected:
     Engine& engine() { return driver().engine(); }
     Vec2 screenCenter() { return engine().screen().center(); }
 
-    // Looking. An object is shown when it and its parents are visible and not transparent, on the screen or off it.
+    // Looking. An object is shown when it and its parents are visible and not transparent, on the screen or
+    // off it.
 
     std::string scene() { return engine().scenes().sceneName(); }
     /// Empty when there is none.

@@ -48,9 +48,11 @@ Driver::~Driver() = default;
 
 void Driver::restart(const DriverOptions& options) {
     close();
-    const Directories directories{options.resources.empty() ? std::vector{findResources()} : options.resources,
+    const Directories directories{options.resources.empty() ? std::vector{findResources()}
+                                                            : options.resources,
                                   pDataDirectory + "/documents", pDataDirectory + "/tmp"};
-    pEngine = std::make_unique<Engine>(EngineOptions{options.screen, directories, deviceFor(options), options.seed});
+    pEngine = std::make_unique<Engine>(
+        EngineOptions{options.screen, directories, deviceFor(options), options.seed});
     if (options.log)
         engine().log().output = options.log;
     pListener = std::make_unique<Owner>(engine());
@@ -104,7 +106,8 @@ void Driver::gotoScene(const std::string& name, std::any params) {
 
 std::vector<Ref<DisplayObject>> Driver::objects() const {
     const Screen& screen = engine().screen();
-    auto found = descendants(engine().stage(), [](const auto& object) { return object.visible && object.alpha > 0; });
+    auto found =
+        descendants(engine().stage(), [](const auto& object) { return object.visible && object.alpha > 0; });
     std::erase_if(found, [&](const Ref<DisplayObject>& object) {
         return (object->name.empty() && object.as<Group>()) || !object->localBounds() ||
                !object->contentBounds().overlaps(Bounds::around(screen.center(), screen.content));
@@ -133,7 +136,8 @@ void Driver::shot(const std::string& path) {
         throw Error("Cannot write {}", path);
 }
 
-std::vector<Ref<DisplayObject>> descendants(const Group& root, const std::function<bool(const DisplayObject&)>& enters) {
+std::vector<Ref<DisplayObject>> descendants(const Group& root,
+                                            const std::function<bool(const DisplayObject&)>& enters) {
     std::vector<Ref<DisplayObject>> found;
     collect(root, enters, found);
     return found;

@@ -1,5 +1,5 @@
-// Runs the real app on the engine's clock, with no window and no sound. `daybook-drive` and the tests are both
-// built on it. Positions are content coordinates.
+// Runs the real app on the engine's clock, with no window and no sound. `daybook-drive` and the tests are
+// both built on it. Positions are content coordinates.
 #pragma once
 
 #include "app/catalogue.hpp"
@@ -82,8 +82,9 @@ private:
     std::unique_ptr<App> pApp;
 };
 
-/// The objects under `root`, back to front and each group before its children. What `enters` refuses is left out
-/// with all that it holds.
-std::vector<Ref<DisplayObject>> descendants(const Group& root, const std::function<bool(const DisplayObject&)>& enters);
+/// The objects under `root`, back to front and each group before its children. What `enters` refuses is left
+/// out with all that it holds.
+std::vector<Ref<DisplayObject>> descendants(const Group& root,
+                                            const std::function<bool(const DisplayObject&)>& enters);
 
 } // namespace daybook

@@ -17,15 +17,19 @@ void describe(CLI::App& commandLine, DriverOptions& options) {
         options.screen = *size;
     };
     const auto setDevice = [&](const std::string& name) {
-        options.platform = name == "android" ? Platform::Android : name == "ios" ? Platform::Ios : Platform::Desktop;
+        options.platform = name == "android" ? Platform::Android
+                           : name == "ios"   ? Platform::Ios
+                                             : Platform::Desktop;
     };
-    commandLine.add_option_function<std::string>("--size", setSize, "The screen (1280x960)")->type_name("WxH");
+    commandLine.add_option_function<std::string>("--size", setSize, "The screen (1280x960)")
+        ->type_name("WxH");
     commandLine.add_option("--data-dir", options.dataDirectory, "Holds documents/ and tmp/ (a fresh one)")
         ->type_name("DIR");
     commandLine.add_option("--resources", options.resources, "The resource directory (the baked content)")
         ->check(CLI::ExistingDirectory);
     commandLine.add_option("--locale", options.locale, "Such as es_ES (en_US)");
-    commandLine.add_option_function<std::string>("--device", setDevice, "The last two can be tilted (desktop)")
+    commandLine
+        .add_option_function<std::string>("--device", setDevice, "The last two can be tilted (desktop)")
         ->check(CLI::IsMember({"desktop", "android", "ios"}));
     commandLine.add_option("--seed", options.seed, "Of the random numbers (1)");
     commandLine.footer(kCommandSummary);

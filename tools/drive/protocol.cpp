@@ -11,7 +11,8 @@
 
 namespace daybook {
 
-const char* const kCommandSummary = R"(Commands, one a line on standard input; positions are content coordinates:
+const char* const kCommandSummary =
+    R"(Commands, one a line on standard input; positions are content coordinates:
   wait MS                     run frames for that long
   down|move|up X Y [FINGER]   one touch phase, then one frame
   tap X Y                     down, then up

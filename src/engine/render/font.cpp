@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kMeasuringSize = 256;
 // In ems. The fonts' own line spacing leaves room for stacked accents that no language of ours has.
-constexpr double kLineHeight = 1.3;
+constexpr double kLineHeight = 1.4;
 // In ems: a line drawn at another size than it was measured at may come out a pixel wider.
 constexpr double kSlack = 0.06;
 // Sizes are whole points, so at this resolution they come in eighths of a pixel.
@@ -119,7 +119,7 @@ TextLayout Font::layOut(std::string_view text, const TextStyle& style) const {
             layout.lines.emplace_back(text.substr(start, end - start));
     }
 
-    layout.size = {wraps ? *style.width : 0, std::ssize(layout.lines) * kLineHeight * style.fontSize};
+    layout.size = {wraps ? *style.width : 0, std::ssize(layout.lines) * (kLineHeight * style.fontSize)};
     if (!wraps)
         for (const std::string& line : layout.lines)
             layout.size.width = std::max(layout.size.width, emsAcross(line) * style.fontSize);

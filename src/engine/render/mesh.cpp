@@ -94,8 +94,9 @@ Mesh smoothFill(std::span<const Vertex> outline, std::span<const int> triangles)
     Mesh inner(outline.begin(), outline.end());
     Mesh outer = inner;
     for (std::size_t at = 0; at < count; ++at) {
-        const Vec2 out = mitre(normalOf(point(at + count - 1), point(at)), normalOf(point(at), point(at + 1))) *
-                         std::copysign(kHalfFringe, twiceArea);
+        const Vec2 out =
+            mitre(normalOf(point(at + count - 1), point(at)), normalOf(point(at), point(at + 1))) *
+            std::copysign(kHalfFringe, twiceArea);
         inner[at].position -= out * thickness;
         inner[at].color.a = thickness;
         outer[at].position += out;

@@ -1,5 +1,5 @@
-// Triangles for shapes with smooth edges. Positions are pixels. An edge is smoothed by a fringe, one pixel wide,
-// that fades to nothing: far cheaper in software than multisampling.
+// Triangles for shapes with smooth edges. Positions are pixels. An edge is smoothed by a fringe, one pixel
+// wide, that fades to nothing: far cheaper in software than multisampling.
 #pragma once
 
 #include "engine/render/canvas.hpp"

@@ -92,7 +92,8 @@ void describePoints() {
     using Point = DrawList::Point;
     const auto describe = [](GLuint location, int count, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Point), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Point),
+                              reinterpret_cast<void*>(offset));
     };
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);
@@ -136,7 +137,8 @@ void unpremultiply(Bitmap& bitmap) {
     for (const std::uint8_t* end = pixel + bitmap.pixels.size(); pixel != end; pixel += 4)
         if (const int alpha = pixel[3]; alpha != 0 && alpha != 255)
             for (int channel = 0; channel < 3; ++channel)
-                pixel[channel] = static_cast<std::uint8_t>(std::min((pixel[channel] * 255 + alpha / 2) / alpha, 255));
+                pixel[channel] =
+                    static_cast<std::uint8_t>(std::min((pixel[channel] * 255 + alpha / 2) / alpha, 255));
 }
 
 /// Takes the place of the window for as long as it lives.
@@ -215,8 +217,10 @@ void Pipeline::prepare(const DrawList::Material& material, const DrawList::Clip&
 
     const double up = target.isBottomUp ? -1 : 1;
     const Bounds& box = clip.box;
-    glUniform4fv(program.toClipSpace, 1, floats({2 / target.pixels.width, 2 * up / target.pixels.height, -1, -up}).data());
-    glScissor(static_cast<int>(box.xMin), static_cast<int>(target.isBottomUp ? target.pixels.height - box.yMax : box.yMin),
+    glUniform4fv(program.toClipSpace, 1,
+                 floats({2 / target.pixels.width, 2 * up / target.pixels.height, -1, -up}).data());
+    glScissor(static_cast<int>(box.xMin),
+              static_cast<int>(target.isBottomUp ? target.pixels.height - box.yMax : box.yMin),
               static_cast<int>(box.width()), static_cast<int>(box.height()));
 
     if (features.isTextured)
@@ -257,9 +261,9 @@ Pipeline::Program Pipeline::link(Features features) {
         shown += fmt::format(" * through(masks[{0}], maskUv[{0}])", mask);
         maskUnits.push_back(kFirstMaskUnit + mask);
     }
-    const std::string head =
-        fmt::format("#version 300 es\n#define TEXTURED {:d}\n#define EFFECTS {:d}\n#define MASKS {}\n#define SHOWN {}",
-                    features.isTextured, features.hasEffects, features.masks, shown);
+    const std::string head = fmt::format(
+        "#version 300 es\n#define TEXTURED {:d}\n#define EFFECTS {:d}\n#define MASKS {}\n#define SHOWN {}",
+        features.isTextured, features.hasEffects, features.masks, shown);
 
     const GLuint id = glCreateProgram();
     attach(id, GL_VERTEX_SHADER, head + kVertexShader);

@@ -1,5 +1,5 @@
-// Plays a `DrawList` on OpenGL ES 3.0. Each kind of material has a shader of its own, made at first need, so that
-// the common ones do no work for masks or effects.
+// Plays a `DrawList` on OpenGL ES 3.0. Each kind of material has a shader of its own, made at first need, so
+// that the common ones do no work for masks or effects.
 #pragma once
 
 #include "engine/render/drawlist.hpp"

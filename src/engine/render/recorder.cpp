@@ -22,7 +22,8 @@ bool isEmpty(const Bounds& box) {
 }
 
 Bounds intersection(const Bounds& a, const Bounds& b) {
-    return {std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax), std::min(a.yMax, b.yMax)};
+    return {std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax),
+            std::min(a.yMax, b.yMax)};
 }
 
 /// With its edges in order: a mirrored image has them the other way round.
@@ -55,7 +56,8 @@ std::array<Vertex, 6> split(const std::array<Vertex, 4>& quad) {
     return {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]};
 }
 
-/// The whole pixels on which the part `uv` of an image lies texel for pixel, if that is all but where `box` is.
+/// The whole pixels on which the part `uv` of an image lies texel for pixel, if that is all but where `box`
+/// is.
 std::optional<Bounds> snapped(const Bounds& box, const Bounds& uv, Size image) {
     const Bounds texels = Transform::of({}, 0, image.asVector())(uv);
     const Bounds whole = rounded(texels);
@@ -151,7 +153,8 @@ void Recorder::pushMask(const TexturePtr& image, const Transform& placement) {
 std::optional<Recorder::Brush> Recorder::brushFor(const Paint& paint, const Bounds& box) {
     Brush brush{.material = {.blend = state.blend, .clip = pClips.back()},
                 .tint = paint.color.withAlpha(paint.color.a * state.alpha)};
-    if (toByte(brush.tint.a) == 0 || isEmpty(box) || isEmpty(clip().box) || isEmpty(intersection(box, clip().box)))
+    if (toByte(brush.tint.a) == 0 || isEmpty(box) || isEmpty(clip().box) ||
+        isEmpty(intersection(box, clip().box)))
         return std::nullopt;
 
     if (paint.image) {
@@ -162,7 +165,8 @@ std::optional<Recorder::Brush> Recorder::brushFor(const Paint& paint, const Boun
     }
     const Composite& composite = paint.composite;
     if (composite.image && composite.amount > 0)
-        brush.material.effects = {pUploads.of(composite.image).id, composite.effect, std::min(composite.amount, 1.0)};
+        brush.material.effects = {pUploads.of(composite.image).id, composite.effect,
+                                  std::min(composite.amount, 1.0)};
     brush.material.effects.brightness = paint.brightness;
     return brush;
 }
@@ -201,7 +205,8 @@ void Recorder::addUpright(Bounds box, const Bounds& uv, Brush brush) {
             pList.batches.clear();
         }
     }
-    if (isSolid || material.filter == Filter::Mipmapped || isEmpty(uv) || intersection(uv, kWholeTexture) != uv)
+    if (isSolid || material.filter == Filter::Mipmapped || isEmpty(uv) ||
+        intersection(uv, kWholeTexture) != uv)
         return addBox(box, uv, brush);
 
     const Vec2 scale{box.width() / uv.width(), box.height() / uv.height()};
@@ -224,8 +229,8 @@ void Recorder::add(std::span<const Vertex> vertices, const Brush& brush) {
     for (const auto& [position, uv, color] : vertices) {
         const auto [r, g, b, a] = color * brush.tint;
         pList.points.push_back({static_cast<float>(position.x), static_cast<float>(position.y),
-                                static_cast<float>(uv.x), static_cast<float>(uv.y), toByte(r * a), toByte(g * a),
-                                toByte(b * a), toByte(a)});
+                                static_cast<float>(uv.x), static_cast<float>(uv.y), toByte(r * a),
+                                toByte(g * a), toByte(b * a), toByte(a)});
     }
 }
 

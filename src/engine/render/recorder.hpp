@@ -1,5 +1,6 @@
-// The canvas that fills a `DrawList`. Drawing in software is paid for by the pixel, so it leaves out what is off
-// screen, transparent or covered by a background, and picks the cheapest state that gives the same picture.
+// The canvas that fills a `DrawList`. Drawing in software is paid for by the pixel, so it leaves out what is
+// off screen, transparent or covered by a background, and picks the cheapest state that gives the same
+// picture.
 #pragma once
 
 #include "engine/render/drawlist.hpp"

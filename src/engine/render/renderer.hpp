@@ -1,5 +1,5 @@
-// Draws the stage into the window, or anything into a bitmap. Without a window it opens a context of its own at
-// the first drawing, so a run that draws nothing needs no graphics at all.
+// Draws the stage into the window, or anything into a bitmap. Without a window it opens a context of its own
+// at the first drawing, so a run that draws nothing needs no graphics at all.
 #pragma once
 
 #include "engine/render/texture.hpp"
@@ -22,8 +22,8 @@ public:
     /// The screen's pixels as `drawFrame` would show them.
     Bitmap screenshot();
 
-    /// The object alone on transparency, as it looks on the screen but whole, and with a pixel to a content unit.
-    /// The picture covers its `contentBounds`, grown by `margin` on every side.
+    /// The object alone on transparency, as it looks on the screen but whole, and with a pixel to a content
+    /// unit. The picture covers its `contentBounds`, grown by `margin` on every side.
     Bitmap capture(const DisplayObject& object, double margin = 0);
     /// Captures into a PNG file. Throws when that cannot be written.
     void save(const DisplayObject& object, const File& file, double margin = 0);

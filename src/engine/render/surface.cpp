@@ -3,8 +3,10 @@
 #include "engine/base/error.hpp"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
-#include <string_view>
+#include <vector>
 
 namespace daybook {
 namespace {
@@ -54,6 +56,21 @@ Size desktopSize(Size otherwise) {
     return SDL_GetDesktopDisplayMode(0, &mode) == 0 ? Size{mode.w, mode.h} : otherwise;
 }
 
+/// Mesa keeps a few blocks in statics. Once it has been unloaded nothing points to them, and LeakSanitizer
+/// reports them without a name to suppress them by. While it stays loaded there is nothing to suppress.
+void keepDriverLoadedForLeakChecks() {
+#ifdef __SANITIZE_ADDRESS__
+    std::vector<std::string> libraries;
+    const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &libraries);
+    for (const std::string& library : libraries)
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
 } // namespace
 
 Surface::Surface(Kind kind, Size size, const char* title) {
@@ -61,14 +78,16 @@ Surface::Surface(Kind kind, Size size, const char* title) {
     askForGles3();
     if (kind == Kind::Fullscreen)
         size = desktopSize(size);
-    pWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
-                               static_cast<int>(size.height), SDL_WINDOW_OPENGL | flagsFor(kind));
+    pWindow =
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                         static_cast<int>(size.height), SDL_WINDOW_OPENGL | flagsFor(kind));
     pContext = pWindow ? SDL_GL_CreateContext(pWindow) : nullptr;
     if (!pContext) {
         const Error error("OpenGL ES 3.0 is not available: {}", SDL_GetError());
         close();
         throw error;
     }
+    keepDriverLoadedForLeakChecks();
 }
 
 void Surface::close() {

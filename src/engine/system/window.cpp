@@ -58,12 +58,14 @@ Vec2 toContent(const Engine& engine, Vec2 share) {
 } // namespace
 
 Window::Window(const WindowOptions& options) {
-    // Each finger and the mouse are to be reported once, as what they are; also the click that brings the focus.
+    // Each finger and the mouse are to be reported once, as what they are; also the click that brings the
+    // focus.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    pSurface = std::make_shared<Surface>(options.fullscreen ? Surface::Kind::Fullscreen : Surface::Kind::Window,
-                                         options.size.value_or(kUsualSize), options.title.c_str());
+    pSurface =
+        std::make_shared<Surface>(options.fullscreen ? Surface::Kind::Fullscreen : Surface::Kind::Window,
+                                  options.size.value_or(kUsualSize), options.title.c_str());
     SDL_SetWindowMinimumSize(pSurface->window(), kSmallestSize.width, kSmallestSize.height);
     if (!options.size && !options.fullscreen)
         fitOnDesktop(pSurface->window());

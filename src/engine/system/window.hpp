@@ -1,5 +1,5 @@
-// The app on a desktop: a window that feeds the engine with the mouse, fingers, keys and the accelerometer, steps
-// it thirty times a second and sleeps in between.
+// The app on a desktop: a window that feeds the engine with the mouse, fingers, keys and the accelerometer,
+// steps it thirty times a second and sleeps in between.
 #pragma once
 
 #include "engine/math/vec2.hpp"

@@ -1,0 +1,226 @@
+#include "engine/render/pixels.hpp"
+
+namespace daybook {
+namespace {
+
+using namespace testing;
+
+class Drawing : public Pixels {
+protected:
+    /// How many pixels of pure red the screen's red adds up to.
+    double redArea() const {
+        double sum = 0;
+        for (std::size_t red = 0; red < screen.pixels.size(); red += 4)
+            sum += screen.pixels[red] / 255.0;
+        return sum;
+    }
+
+    int partlyRedPixels() const {
+        int count = 0;
+        for (std::size_t red = 0; red < screen.pixels.size(); red += 4)
+            count += screen.pixels[red] > 20 && screen.pixels[red] < 235;
+        return count;
+    }
+
+    /// Red, green in the top row; blue, white in the bottom one.
+    TexturePtr quarters() {
+        return paint({40, 40}, [](int x, int y) {
+            return y < 20 ? (x < 20 ? kRed : kGreen) : (x < 20 ? kBlue : kWhite);
+        });
+    }
+};
+
+TEST_F(Drawing, LetterboxesTheContentAndKeepsImagesUpright) {
+    engine.setContentSize({200, 100});
+    stage.addAt<Image>({100, 50}, quarters(), Size{400, 400});
+    draw();
+    EXPECT_THAT((std::array{at(5, 25), at(95, 25), at(5, 74), at(95, 74)}),
+                ElementsAre(Shows(kRed), Shows(kGreen), Shows(kBlue), Shows(kWhite)));
+    EXPECT_THAT((std::array{at(5, 24), at(95, 75)}), Each(Shows(kBlack)));
+}
+
+TEST_F(Drawing, BlendsInEachModeAndHandsAlphaDown) {
+    const std::pair<BlendMode, Color> cases[] = {{BlendMode::Normal, {0.7, 0.4, 0.2}},
+                                                 {BlendMode::Add, {0.9, 0.6, 0.4}},
+                                                 {BlendMode::Multiply, {0.4, 0.28, 0.2}},
+                                                 {BlendMode::Screen, {0.7, 0.52, 0.4}}};
+    cover({0.4, 0.4, 0.4});
+    const auto group = stage.add<Group>();
+    group->insert(*cover({1, 0.4, 0}));
+    group->alpha = 0.5;
+    for (const auto& [mode, expected] : cases) {
+        group->blend = mode;
+        draw();
+        EXPECT_THAT(at(50, 50), Shows(expected)) << static_cast<int>(mode);
+    }
+}
+
+TEST_F(Drawing, TransparentPixelsLendNoColourToTheirNeighbours) {
+    cover(kWhite);
+    stage.addAt<Image>({50, 50}, paint({2, 1}, [](int x, int) { return x ? kTransparent : kWhite; }),
+                       Size{80, 80});
+    draw();
+    EXPECT_THAT(at(50, 50), Shows(kWhite));
+}
+
+TEST_F(Drawing, ShapesHaveSmoothEdgesAndTheirTrueArea) {
+    const auto expectArea = [&](double area) {
+        draw();
+        EXPECT_NEAR(redArea(), area, area * 0.015);
+        EXPECT_GT(partlyRedPixels(), 30);
+        stage.removeChildren();
+    };
+    stage.addAt<Circle>({50, 50}, 30, kRed);
+    expectArea(kPi * 30 * 30);
+    stage.addAt<Rect>({50, 50}, Size{40, 30}, kRed)->rotation = 20;
+    expectArea(40 * 30);
+    stage.addAt<Image>({50, 50}, plain(kRed), Size{40, 30})->rotation = 20;
+    expectArea(40 * 30);
+    stage.addAt<Polygon>({50, 50}, std::vector<Vec2>{{0, 0}, {30, 40}, {60, 0}, {30, 70}}, kRed)->scale = {-1,
+                                                                                                           1};
+    expectArea(60 * 30 / 2);
+    stage.add<Line>(Vec2{10, 10}, Vec2{70, 90}, 6, kRed);
+    expectArea(100 * 6);
+    stage.addAt<Circle>({50, 50}, 15, kTransparent)->stroke = {2, kRed};
+    stage.children().back()->setScale(2);
+    expectArea(2 * kPi * 30 * 4);
+}
+
+TEST_F(Drawing, WhatHasNoExtentDrawsNothing) {
+    stage.addAt<Circle>({50, 50}, 30, kRed)->setScale(0.0001);
+    stage.addAt<Rect>({50, 50}, Size{30, 30}, kRed)->setScale(0);
+    stage.addAt<Rect>({NAN, 50}, Size{30, 30}, kRed);
+    stage.add<Line>(Vec2{20, 20}, Vec2{20, 20}, 8, kRed);
+    stage.add<Line>(std::vector<Vec2>{}, 8, kRed);
+    stage.add<Polygon>(std::vector<Vec2>{{0, 0}, {50, 50}}, kRed);
+    cover(kRed)->mask = {.image = plain(kWhite), .scale = {1, 0}};
+    draw();
+    EXPECT_LT(redArea(), 0.1);
+}
+
+TEST_F(Drawing, TranslucentStripsMeetWithoutASeam) {
+    for (int strip = 0; strip < 8; ++strip)
+        stage.addAt<Rect>({50, 0.3 + strip * 15.25}, Size{100, 15.25}, kRed.withAlpha(0.6));
+    draw();
+    for (int y = 0; y < 100; ++y)
+        ASSERT_THAT(at(50, y), Shows({0.6, 0, 0})) << y;
+}
+
+TEST_F(Drawing, FinePatternsStaySharpAtTheirOwnSizeAndAverageOutWhenSmall) {
+    const auto image =
+        stage.addAt<Image>({50.4, 50}, paint({256, 256}, [](int x, int) { return x % 8 ? kBlack : kWhite; }));
+    draw();
+    EXPECT_THAT((std::array{at(49, 50), at(50, 50), at(51, 50)}),
+                ElementsAre(Shows(kBlack), Shows(kWhite), Shows(kBlack)));
+
+    image->setScale(0.11);
+    draw();
+    for (int x = 40; x < 60; ++x)
+        ASSERT_THAT(at(x, 50), Shows({0.125, 0.125, 0.125})) << x;
+}
+
+TEST_F(Drawing, ALargeImageLosesNothingWhereItsClearPartsAreLeftOut) {
+    engine.setScreenPixels({400, 400});
+    engine.setContentSize({400, 400});
+    const auto colorAt = [](int x, int y) {
+        return x == 64 || x == y || (x > 300 && y < 9) ? kRed : kTransparent;
+    };
+    cover(kBlue);
+    stage.addAt<Image>({200, 200}, paint({400, 400}, colorAt))->scale = {-1, 1};
+    draw();
+    const auto expected =
+        paintBitmap({400, 400}, [&](int x, int y) { return colorAt(399 - x, y).a ? kRed : kBlue; });
+    EXPECT_TRUE(screen.pixels == expected.pixels);
+}
+
+TEST_F(Drawing, OnlyAnOpaqueBackgroundHidesWhatLiesBelow) {
+    cover(kRed);
+    const auto top = cover(kBlue);
+    const auto corner = [&] { return draw(), at(0, 0); };
+    EXPECT_THAT(corner(), Shows(kBlue));
+    top->alpha = 0.5;
+    EXPECT_THAT(corner(), Shows({0.5, 0, 0.5}));
+    top->alpha = 1;
+    top->position.x += 1;
+    EXPECT_THAT(corner(), Shows(kRed));
+    top->position.x -= 1;
+    top->mask = {.image = plain(kBlack), .scale = {50, 50}};
+    EXPECT_THAT(corner(), Shows(kRed));
+}
+
+TEST_F(Drawing, MasksMoveScaleAndNest) {
+    const auto group = stage.addAt<Group>({50, 50});
+    const auto rect = group->add<Rect>(Size{100, 100}, kRed);
+    rect->mask = {paint({40, 40}, [](int x, int) { return x < 20 ? kWhite : kBlack; }), {10, 0}, {1, 2}};
+    stage.addAt<Rect>({95, 95}, Size{10, 10}, kGreen);
+    draw();
+    EXPECT_NEAR(redArea(), 20 * 80, 5);
+    EXPECT_THAT((std::array{at(40, 10), at(59, 89), at(95, 95)}),
+                ElementsAre(Shows(kRed), Shows(kRed), Shows(kGreen)));
+
+    group->mask = {paint({100, 100}, [](int, int y) { return y < 50 ? kWhite.withAlpha(0.5) : kBlack; })};
+    draw();
+    EXPECT_THAT((std::array{at(45, 30), at(45, 70), at(70, 30)}),
+                ElementsAre(Shows({0.5, 0, 0}), Shows(kBlack), Shows(kBlack)));
+
+    rect->mask = {};
+    group->mask = {.window = Size{40, 20}};
+    for (const double rotation : {0, 30}) {
+        group->rotation = rotation;
+        draw();
+        EXPECT_NEAR(redArea(), 40 * 20, 10) << rotation;
+    }
+}
+
+TEST_F(Drawing, CompositeFillsAndBrightnessKeepTheImagesAlpha) {
+    using Effect = Composite::Effect;
+    const std::tuple<Effect, double, double, Color> cases[] = {
+        {Effect::Darken, 0, 0, {0.8, 0.4, 0.2}},      {Effect::Darken, 1, 0, {0.4, 0.4, 0.2}},
+        {Effect::Darken, 0.5, 0, {0.6, 0.4, 0.2}},    {Effect::Average, 1, 0, {0.6, 0.6, 0.2}},
+        {Effect::Multiply, 1, 0, {0.32, 0.32, 0.04}}, {Effect::Darken, 0, -0.3, {0.5, 0.1, 0}}};
+    const auto image = stage.add<Image>(plain({0.8, 0.4, 0.2, 0.6}));
+    for (const auto& [effect, amount, brightness, expected] : cases) {
+        image->fill.composite = {plain({0.4, 0.8, 0.2}), effect, amount};
+        image->fill.brightness = brightness;
+        EXPECT_THAT(pixelOf(engine.renderer().capture(*image), 2, 2), Shows(expected.withAlpha(0.6)));
+    }
+}
+
+TEST_F(Drawing, APolygonShowsThePartOfTheImageThatItsFillNames) {
+    const auto polygon =
+        stage.addAt<Polygon>({50, 50}, std::vector<Vec2>{{0, 0}, {80, 0}, {80, 80}, {0, 80}});
+    polygon->fill.image = quarters();
+    polygon->fill.scale = {2, 2};
+    polygon->fill.offset = {0.25, -0.25};
+    draw();
+    EXPECT_THAT((std::array{at(15, 15), at(85, 85)}), Each(Shows(kGreen)));
+}
+
+TEST_F(Drawing, SavesAnObjectWholeEvenOffTheScreen) {
+    cover(kWhite);
+    const auto group = stage.addAt<Group>({-500, 20});
+    group->scale = {2, 1};
+    const File file{"captured.png", Directory::Temporary};
+    engine.renderer().save(*group->add<Image>(quarters()), file, 8);
+
+    const TexturePtr saved = engine.textures().load(file);
+    EXPECT_EQ(saved->size(), Size(96, 56));
+    screen = saved->bitmap();
+    EXPECT_THAT((std::array{at(7, 8), at(8, 8), at(8, 47), at(88, 47)}),
+                ElementsAre(Shows(kTransparent), Shows(kRed), Shows(kBlue), Shows(kTransparent)));
+    EXPECT_THROW(engine.renderer().save(*group, {"../out.png", Directory::Temporary}), Error);
+}
+
+TEST_F(Drawing, EnginesComeAndGoBesideEachOther) {
+    stage.addAt<Image>({50, 50}, plain(kRed));
+    for (int round = 0; round < 2; ++round) {
+        draw();
+        Engine other({.screenPixels = {10, 10}});
+        other.stage().addAt<Image>({5, 5}, plain(kGreen));
+        EXPECT_THAT(pixelOf(other.renderer().screenshot(), 5, 5), Shows(kGreen));
+        EXPECT_THAT(at(50, 50), Shows(kRed));
+    }
+}
+
+} // namespace
+} // namespace daybook
