@@ -3,6 +3,7 @@
 #include "core/libs/localize.hpp"
 #include "core/libs/xmltext.hpp"
 #include "engine/display/text.hpp"
+#include "engine/system/program.hpp"
 
 namespace daybook {
 namespace {
@@ -47,7 +48,7 @@ TEST_F(Texts, ANodeGivesTheAskedTheCurrentOrTheDefaultLanguage) {
 }
 
 TEST_F(Texts, FontsAreSubstitutedForWordsOfTheRulesLanguage) {
-    options.directories.resources.push_back(BAKED_DATA);
+    options.directories.resources.push_back(findResources());
     launch();
     app->_->fontSubstitution({{"ru", "Round", "Plain"}});
     const auto fontOf = [&](const char* text, TextStyle style) {

@@ -14,7 +14,9 @@ namespace daybook {
 
 class BareEngine : public testing::Test {
 protected:
-    BareEngine() { engine.log().silenced = true; }
+    explicit BareEngine(EngineOptions options = {}) : engine(std::move(options)) {
+        engine.log().silenced = true;
+    }
     void TearDown() override { EXPECT_THAT(engine.log().takeErrors(), testing::IsEmpty()); }
 
     void touch(Touch::Phase phase, Vec2 at, int finger) {
@@ -36,7 +38,7 @@ protected:
     std::string takeNotes() { return std::exchange(notes, ""); }
 
     std::string notes;
-    Engine engine{{}};
+    Engine engine;
     Group& stage = engine.stage();
 };
 
