@@ -17,6 +17,7 @@ private:
     void willHide() override { stopEverything(); }
     void didHide() override { stopEverything(); }
 
+    void build();
     void startClouds();
     void setUpPrivacyLink();
     void animationIn();

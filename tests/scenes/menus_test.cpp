@@ -1,0 +1,246 @@
+#include "core/ads/adshook.hpp"
+#include "core/libs/navigationbuttons/loading.hpp"
+#include "core/usersmanagement/progressmanager.hpp"
+#include "engine/system/links.hpp"
+#include "scenes/submenu.hpp"
+#include "support/journey.hpp"
+
+namespace daybook {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const std::map<std::string, std::vector<std::string>> kBooks{
+    {"dawn", {"clock", "brushteeth", "tidyup", "fish", "breakfast"}},
+    {"day", {"shoplist", "additions", "series", "quiz", "deredadovevi"}},
+    {"sunset", {"pong", "recycling", "hideandseek", "bikerace", "kites", "penalties", "trafficlights"}},
+    {"night", {"trace", "bathtime", "paintandcolor", "tictactoe", "cookjam", "sheepcounting"}},
+};
+
+class Menus : public JourneyTest {
+protected:
+    void standIn(const std::string& sceneName) { app().define<AppScene>(sceneName); }
+};
+
+TEST_F(Menus, TheSplashesLeadToTheMainMenuByThemselves) {
+    launch();
+    waitForScene("scenes.mbtsplash");
+    EXPECT_TRUE(shows("dragon1") && !shows("dragon2"));
+    snap("egg");
+    wait(1600ms);
+    EXPECT_TRUE(shows("dragon2") && !shows("dragon1"));
+    snap("dragon");
+
+    waitForScene("scenes.licensesplash", 2500ms);
+    EXPECT_TRUE(heard("en/app_intro.mp3"));
+    EXPECT_FALSE(shows("backbutton.png") || shows("privacypolicy"));
+    wait(2500ms);
+    snap("title");
+    wait(8s);
+    EXPECT_EQ(scene(), "scenes.licensesplash");
+    waitForScene("scenes.mainmenu", 1s);
+    EXPECT_FALSE(shows("backbutton.png"));
+    snap("mainmenu");
+}
+
+TEST_F(Menus, AChildTravelsFromTheSplashToEveryBookAndBack) {
+    launch();
+    waitForScene("scenes.licensesplash");
+    tap("logo");
+    wait(600ms);
+    tap("lobbyDrubbe");
+    waitForScene("scenes.mainmenu", 800ms);
+    EXPECT_TRUE(heard("en/main_menu.mp3"));
+
+    for (const bool firstVisit : {true, false}) {
+        for (const auto& [book, games] : kBooks) {
+            takeSounds();
+            openBook(book);
+            EXPECT_TRUE(shows(games.front())) << book;
+            EXPECT_EQ(heard("en/menu_" + book + ".mp3"), firstVisit) << book;
+            if (firstVisit)
+                snap(book);
+            pressBackButton();
+            EXPECT_EQ(scene(), "scenes.mainmenu");
+            EXPECT_FALSE(heard("main_menu.mp3") || shows("backbutton.png"));
+        }
+    }
+    tap("buttonstickers");
+    waitForScene("scenes.album");
+}
+
+TEST_F(Menus, DoneMarksNeitherMoveTheirButtonsNorCoverAnother) {
+    for (const Size shape : {kScreen4x3, kScreen16x9}) {
+        options.screen = shape;
+        restart();
+        for (const auto& [book, games] : kBooks) {
+            for (const auto& game : games)
+                app().gProgressManager->completeGame(book, game);
+            openBook(book);
+            snap(book);
+            ASSERT_EQ(findAll("gamedone.png").size(), games.size());
+
+            std::vector<Bounds> taken{find("backbutton.png")->contentBounds()};
+            for (const auto& game : games) {
+                const Bounds button = find(game)->contentBounds();
+                EXPECT_EQ(button, find(game + ".png")->contentBounds()) << game;
+                EXPECT_EQ(button.united(Bounds::around(screenCenter(), shape)).size(), shape) << game;
+                for (const Bounds& other : taken)
+                    EXPECT_FALSE(button.overlaps(other)) << game;
+                taken.push_back(button);
+            }
+        }
+    }
+}
+
+TEST_F(Menus, TheKitchenCountsAsDoneOnceEnteredAndBackLeadsToItsBook) {
+    standIn("specialgames.deredadovevi.kitchen");
+    enter("scenes.submenu");
+    EXPECT_TRUE(shows("pong")) << "the sunset book, before any was opened";
+
+    enterGame("day", "deredadovevi");
+    EXPECT_EQ(scene(), "specialgames.deredadovevi.kitchen");
+    pressBackButton();
+    EXPECT_EQ(findAll("gamedone.png").size(), 1);
+    EXPECT_TRUE(find("deredadovevi")->contentBounds().contains(centerOf("gamedone.png")));
+}
+
+TEST_F(Menus, OfTwoFingersTheFirstToLetGoChoosesTheBook) {
+    enter("scenes.mainmenu");
+    down("buttondawn", 0);
+    down("buttonnight", 1);
+    up(1);
+    up(0);
+    wait(500ms);
+    snap("opening");
+    wait(600ms);
+    tap("buttonstickers");
+    wait(3s);
+    EXPECT_EQ(scene(), "scenes.submenu");
+    EXPECT_TRUE(shows("bathtime"));
+}
+
+TEST_F(Menus, TwoFingersOnTwoGamesEndInOneOfThem) {
+    standIn("specialgames.feedfishes.feedfishes");
+    standIn("specialgames.tidyup.tidyup");
+    openBook("dawn");
+    down("fish", 0);
+    down("tidyup", 1);
+    up(0);
+    up(1);
+    wait(3s);
+    EXPECT_EQ(scene(), "specialgames.tidyup.tidyup");
+    pressBackButton();
+    EXPECT_TRUE(shows("clock"));
+}
+
+TEST_F(Menus, AnEntryWithoutItsGameStaysOnTheMenu) {
+    writeResource("books/dawn/scenes.xml", R"(<book id="dawn"><scenes/></book>)");
+    openBook("dawn");
+    tap("clock");
+    wait(2s);
+    EXPECT_EQ(scene(), "scenes.submenu");
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Scene not found")));
+    pressBackButton();
+}
+
+TEST_F(Menus, AGameWaitsForTheAdvert) {
+    struct Advert : AdsHook {
+        void show(const std::string&, const std::string&, Callback callback) override { close = callback; }
+        Callback close;
+    };
+    standIn("specialgames.feedfishes.feedfishes");
+    app().gAdsManager = nullptr;
+    openBook("dawn");
+    tap("fish");
+    wait(2s);
+
+    app().gAdsManager = std::make_unique<Advert>();
+    tap("fish");
+    wait(2s);
+    EXPECT_EQ(scene(), "scenes.submenu");
+    static_cast<Advert&>(*app().gAdsManager).close();
+    waitForScene("specialgames.feedfishes.feedfishes");
+}
+
+TEST_F(Menus, DamagedSplashesStillLeadOn) {
+    writeResource("resource/splash/mbtsplash.xml", "<layer>");
+    writeResource("resource/splash/licensesplash/licensesplash.xml", "<layer/>");
+    launch();
+    waitForScene("scenes.mainmenu");
+    EXPECT_THAT(takeErrors(), Contains(HasSubstr("mbtsplash.xml")));
+}
+
+TEST_F(Menus, TheLoadingScreenShowsWhatComesAndPassesOn) {
+    const std::string loading = "core.libs.navigationbuttons.loading";
+    enter(loading);
+    wait(1s);
+    EXPECT_TRUE(shows("loading.png"));
+
+    standIn("specialgames.deredadovevi.kitchen");
+    app().gotoScene(loading, {.params = LoadingScreen::Params{"specialgames.deredadovevi.kitchen"}});
+    waitFor("loadingkitchen.png");
+    waitForScene("specialgames.deredadovevi.kitchen");
+}
+
+class Gate : public JourneyTest {
+protected:
+    void SetUp() override {
+        options.build.platform = Distribution::Apple;
+        enter("scenes.licensesplash");
+        press("privacypolicy");
+    }
+
+    void press(const std::string& id) {
+        tap(id);
+        wait(400ms);
+    }
+    void type(const std::string& digits) {
+        for (const char digit : digits)
+            press(std::string("button") + digit);
+    }
+    std::string textOf(std::string_view id) { return find(id).as<Group>()->children().back().as<Text>()->text(); }
+    std::string product() { return std::to_string(std::stoi(textOf("operatora")) * std::stoi(textOf("operatorb"))); }
+    const std::vector<std::string>& opened() { return engine().links().recorded(); }
+};
+
+TEST_F(Gate, OnlyTheRightProductOpensTheLink) {
+    press("checkbutton");
+    type("1234");
+    EXPECT_EQ(textOf("result"), "123");
+    EXPECT_TRUE(heard("gamesnap.mp3"));
+    snap("gate");
+    takeSounds();
+    press("checkbutton");
+    EXPECT_TRUE(heard("gamewrong.mp3"));
+    EXPECT_EQ(textOf("result"), "");
+    type("5");
+    press("resetbutton");
+    EXPECT_THAT(opened(), IsEmpty());
+
+    type("0" + product());
+    press("checkbutton");
+    EXPECT_THAT(opened(), ElementsAre(options.build.privacyPolicyAddress));
+    EXPECT_FALSE(shows("checkbutton"));
+}
+
+TEST_F(Gate, HoldsTheSplashAndClosesWithoutOpeningAnything) {
+    tap({20, screenCenter().y});
+    wait(15s);
+    type(product());
+    const Vec2 check = centerOf("checkbutton");
+    tap("closebutton");
+    tap(check);
+    wait(15s);
+    EXPECT_THAT(opened(), IsEmpty());
+    EXPECT_FALSE(shows("checkbutton"));
+    EXPECT_EQ(scene(), "scenes.licensesplash");
+    tap(screenCenter());
+    waitForScene("scenes.mainmenu");
+}
+
+} // namespace
+} // namespace daybook
