@@ -25,16 +25,11 @@ constexpr const char* kKittens[] = {"lobbyZindle", "lobbyPlomper", "lobbyDrubbe"
 
 } // namespace
 
-void LicenseSplash::create() {
+void LicenseSplash::build() {
     app().gBackButton->hide();
     const auto backdrop = view().addAt<Rect>(screen().center(), screen().content);
     backdrop->onTap([this] { animationOut(); });
     backdrop->swallowTouches();
-    // There is no way back from here, so the way on must not depend on the pictures.
-    engine().log().guard([this] { build(); });
-}
-
-void LicenseSplash::build() {
     if (!buildLayout("resource/splash/licensesplash/", "licensesplash.xml"))
         return;
     pLayer.group("logo")->setScale(0.0001);

@@ -11,13 +11,12 @@ public:
     using MenuScreen::MenuScreen;
 
 private:
-    void create() override;
+    void build() override;
     void willShow() override;
     void didShow() override;
     void willHide() override { stopEverything(); }
     void didHide() override { stopEverything(); }
 
-    void build();
     void startClouds();
     void setUpPrivacyLink();
     void animationIn();

@@ -26,7 +26,7 @@ struct MainMenu::BookButton {
     Vec2 restScale;
 };
 
-void MainMenu::create() {
+void MainMenu::build() {
     app().gBackButton->hide();
     pLayer.buildFromFile(view(), "resource/mainmenu/mainmenu.xml", "resource/mainmenu/");
     for (const char* bookId : {"dawn", "day", "sunset", "night"})

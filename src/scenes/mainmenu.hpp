@@ -22,7 +22,7 @@ public:
 private:
     struct BookButton;
 
-    void create() override;
+    void build() override;
     void didShow() override;
     void willHide() override { pTimer.cancel(); }
     void destroy() override;

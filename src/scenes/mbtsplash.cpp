@@ -10,10 +10,9 @@ constexpr Duration kShowTime = 3500ms;
 
 } // namespace
 
-void MbtSplash::create() {
+void MbtSplash::build() {
     app().gBackButton->hide();
-    // There is no way back from here, so the way on must not depend on the pictures.
-    engine().log().guard([this] { buildLayout("resource/splash/", "mbtsplash.xml"); });
+    buildLayout("resource/splash/", "mbtsplash.xml");
 }
 
 void MbtSplash::didShow() {

@@ -10,7 +10,7 @@ public:
     using MenuScreen::MenuScreen;
 
 private:
-    void create() override;
+    void build() override;
     void didShow() override;
     void hatch();
 };

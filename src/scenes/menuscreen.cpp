@@ -7,6 +7,10 @@
 
 namespace daybook {
 
+void MenuScreen::create() {
+    engine().log().guard([this] { build(); });
+}
+
 void MenuScreen::willShow() {
     scenes().removeHidden();
 }

@@ -14,6 +14,10 @@ public:
     explicit MenuScreen(App& app) : AppScene(app), pLayer(app) {}
 
 protected:
+    /// Should this throw, the error is recorded and the screen shows what it has: the way on, or back, must
+    /// not depend on the pictures.
+    virtual void build() = 0;
+    void create() final;
     void willShow() override;
     void destroy() override;
 

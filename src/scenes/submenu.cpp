@@ -27,7 +27,7 @@ std::vector<std::string> gamesOf(const std::string& bookId) {
 
 } // namespace
 
-void Submenu::create() {
+void Submenu::build() {
     if (const auto bookId = params<SubmenuParams>().bookId)
         app().gLastSubmenu = bookId;
     pBookId = app().gLastSubmenu.value_or(kDefaultBook);

@@ -15,7 +15,7 @@ public:
     using MenuScreen::MenuScreen;
 
 private:
-    void create() override;
+    void build() override;
     void didShow() override;
     void destroy() override;
 

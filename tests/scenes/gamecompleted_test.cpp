@@ -106,7 +106,8 @@ TEST_F(GameEnd, TheGameIsCoveredUntilReplayStartsItAgain) {
 
 TEST_F(GameEnd, AfterTheLastStickerTheButtonsComeEarlyAndRussianHasItsOwnCheer) {
     options.locale = "ru_RU";
-    while (app().gProgressManager->giveSticker()) {}
+    while (app().gProgressManager->giveSticker()) {
+    }
     play("win");
     wait(3s);
     snap("russian");

@@ -20,9 +20,15 @@ const std::map<std::string, std::vector<std::string>> kBooks{
     {"night", {"trace", "bathtime", "paintandcolor", "tictactoe", "cookjam", "sheepcounting"}},
 };
 
+class EmptyGame : public MenuScreen {
+public:
+    using MenuScreen::MenuScreen;
+    void build() override {}
+};
+
 class Menus : public JourneyTest {
 protected:
-    void standIn(const std::string& sceneName) { app().define<AppScene>(sceneName); }
+    void standIn(const std::string& sceneName) { app().define<EmptyGame>(sceneName); }
 };
 
 TEST_F(Menus, TheSplashesLeadToTheMainMenuByThemselves) {
@@ -174,6 +180,15 @@ TEST_F(Menus, DamagedSplashesStillLeadOn) {
     EXPECT_THAT(takeErrors(), Contains(HasSubstr("mbtsplash.xml")));
 }
 
+TEST_F(Menus, ADamagedBookMenuLeadsBackToAWorkingMainMenu) {
+    writeResource("resource/submenus/dawn/submenu.xml", "<layer/>");
+    openBook("dawn");
+    EXPECT_THAT(takeErrors(), Contains(HasSubstr("clock")));
+    pressBackButton();
+    openBook("night");
+    EXPECT_TRUE(shows("trace"));
+}
+
 TEST_F(Menus, TheLoadingScreenShowsWhatComesAndPassesOn) {
     const std::string loading = "core.libs.navigationbuttons.loading";
     enter(loading);
@@ -202,8 +217,12 @@ protected:
         for (const char digit : digits)
             press(std::string("button") + digit);
     }
-    std::string textOf(std::string_view id) { return find(id).as<Group>()->children().back().as<Text>()->text(); }
-    std::string product() { return std::to_string(std::stoi(textOf("operatora")) * std::stoi(textOf("operatorb"))); }
+    std::string textOf(std::string_view id) {
+        return find(id).as<Group>()->children().back().as<Text>()->text();
+    }
+    std::string product() {
+        return std::to_string(std::stoi(textOf("operatora")) * std::stoi(textOf("operatorb")));
+    }
     const std::vector<std::string>& opened() { return engine().links().recorded(); }
 };
 

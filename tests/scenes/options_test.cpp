@@ -21,7 +21,7 @@ protected:
         tap("languagebutton");
         waitForOverlay(kChooser);
     }
-    bool isMusicPaused() { return engine().audio().isChannelPaused(SoundManager::kMusicChannel); }
+    bool isMusicPaused() { return engine().audio().isPaused(SoundManager::kMusicChannel); }
     void addMenu(const OptionsMenu::Options& wanted) { engine().stage().add<OptionsMenu>(app(), wanted); }
 };
 
