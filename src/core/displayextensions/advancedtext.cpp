@@ -1,5 +1,9 @@
 #include "core/displayextensions/advancedtext.hpp"
 
+#include "engine/display/shapes.hpp"
+#include "engine/engine.hpp"
+#include "engine/render/renderer.hpp"
+
 namespace daybook {
 
 AdvancedText::AdvancedText(Engine& engine, AdvancedTextOptions options)
@@ -22,8 +26,11 @@ void AdvancedText::changeText(const std::string& text) {
 void AdvancedText::addShadow(const TextShadow& shadow) {
     Ref<DisplayObject> made;
     if (shadow.fromStroke && pOptions.stroke) {
-        made = newTextOutline(*this, pOptions.text, pOptions.style,
-                              {shadow.color.withAlpha(1), pOptions.stroke->width});
+        // One picture of all the copies: faded one by one, they would darken each other.
+        const TextStroke opaque{shadow.color.withAlpha(1), pOptions.stroke->width};
+        auto copies = newTextOutline(*this, pOptions.text, pOptions.style, opaque);
+        made = add<Image>(engine().textures().fromBitmap(engine().renderer().capture(*copies)));
+        copies.discard();
         made->alpha = shadow.color.a;
     } else {
         made = pShadowText = add<Text>(pOptions.text, pOptions.style, shadow.color);
