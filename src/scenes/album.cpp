@@ -118,6 +118,7 @@ void Album::addStrip() {
                 addToStrip(picture, page);
     // Fixed, so that the strip does not slide when its last sticker is lifted.
     pStrip->scrollHeight = pStrip->content().localBounds().value_or(Bounds{}).yMax;
+    pStrip->scrollTo(0);
 }
 
 void Album::addToStrip(const AlbumPicture& picture, int page) {

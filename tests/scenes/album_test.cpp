@@ -76,6 +76,7 @@ TEST_F(StickerAlbum, AWonStickerIsPlacedAndStaysAfterARestart) {
     openWith(4);
     EXPECT_TRUE(heard("en/stickers_album.mp3"));
     EXPECT_TRUE(isInSlot(1, 0));
+    EXPECT_EQ(centerOf(sticker(1)), screenCenter() + Vec2(-510, 200 - screenCenter().y));
     EXPECT_FALSE(shows(picture(5).file));
     snap("start");
 
