@@ -8,6 +8,16 @@
 
 #include <vector>
 
+#ifdef __SANITIZE_ADDRESS__
+// SDL's video asks for the desktop's message bus, and that library loses a block when there is none.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 namespace daybook {
 namespace {
 
