@@ -1,7 +1,6 @@
 #include "engine/physics/liquid.hpp"
 
 #include "engine/engine.hpp"
-#include "engine/physics/liquidsurface.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 
@@ -15,7 +14,7 @@ constexpr double kMarginOffScreen = 200;
 } // namespace
 
 Liquid::Liquid(Engine& engine, const LiquidOptions& options)
-    : DisplayObject(engine), pFluid(options.radius, options.colorMixing),
+    : DisplayObject(engine), pFluid(options.radius, options.colorMixing), pSurface(options.imageRadius),
       pBubble(engine.textures().load(options.image)), pImageRadius(options.imageRadius) {
     name = options.image.name;
     listen(engine.physics().stepped, [this] { flow(); });
@@ -36,7 +35,7 @@ void Liquid::flow() {
 }
 
 void Liquid::draw(Canvas& canvas) const {
-    drawLiquidSurface(canvas, drops(), pImageRadius);
+    pSurface.draw(canvas, drops());
     const Paint bubble{.image = pBubble};
     for (const Drop& drop : drops()) {
         if (drop.number % kDropsToABubble != 0)

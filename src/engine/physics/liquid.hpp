@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/display/displayobject.hpp"
-#include "engine/physics/fluid.hpp"
+#include "engine/physics/liquidsurface.hpp"
 
 namespace daybook {
 
@@ -35,6 +35,7 @@ private:
     void flow();
 
     Fluid pFluid;
+    mutable LiquidSurface pSurface;
     TexturePtr pBubble;
     double pImageRadius;
     int pPoured = 0;

@@ -1,11 +1,8 @@
 #include "engine/physics/physics.hpp"
 
-#include "engine/display/group.hpp"
-#include "engine/display/shapes.hpp"
-#include "engine/engine.hpp"
+#include "engine/bareengine.hpp"
 
 #include <cmath>
-#include <gtest/gtest.h>
 
 namespace daybook {
 namespace {
@@ -13,10 +10,9 @@ namespace {
 constexpr double kFloorTop = 500;
 constexpr double kResting = kFloorTop - 20;
 
-class PhysicsTest : public testing::Test {
+class PhysicsTest : public BareEngine {
 protected:
     PhysicsTest() { physics.setGravity({0, 20}); }
-    void TearDown() override { EXPECT_EQ(engine.log().takeErrors(), std::vector<std::string>{}); }
 
     Ref<Rect> crate(Vec2 at, const BodyOptions& options = {}) {
         auto crate = group->addAt<Rect>(at, Size{40, 40});
@@ -24,11 +20,9 @@ protected:
         return crate;
     }
 
-    Engine engine{{}};
     Physics& physics = engine.physics();
-    Ref<Group> group = engine.stage().add<Group>();
-    Ref<Rect> floor =
-        physics.addWall(engine.stage(), {-2000, kFloorTop, 2000, kFloorTop + 100}, 0, {.category = 3});
+    Ref<Group> group = stage.add<Group>();
+    Ref<Rect> floor = physics.addWall(stage, {-2000, kFloorTop, 2000, kFloorTop + 100}, 0, {.category = 3});
 };
 
 TEST_F(PhysicsTest, ThirtyUnitsMakeAMetre) {
