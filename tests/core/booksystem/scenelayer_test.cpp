@@ -20,13 +20,16 @@ TEST_F(Layout, PlacesItemsOnTheCanvasAndFromTheVisibleEdges) {
         {kScreen4x3, R"(left="x")", {-666, -480}},
         {kScreen4x3, R"(left="1" top="1" fromdeviceleft="20" fromdevicetop="30")", {20, 30}},
         {kScreen16x9, R"(left="0" top="105" anchorx="0" anchory="0" xscale="2")", {101, 50}},
-        {kScreen16x9, R"(fromdevicetop="1" fromdevicebottom="30" fromdeviceleft="1" fromdeviceright="20")", {1313, 720}},
+        {kScreen16x9,
+         R"(fromdevicetop="1" fromdevicebottom="30" fromdeviceleft="1" fromdeviceright="20")",
+         {1313, 720}},
         {kScreen2x1, R"(fromdeviceleft="20" fromdevicetop="30")", {104, 30}},
     };
     for (const auto& each : cases) {
-        options.size = each.screen;
+        options.screen = each.screen;
         restart();
-        EXPECT_EQ(centerOf(layerOf(image("a", each.attributes)).group("a")), each.onScreen) << each.attributes;
+        EXPECT_EQ(centerOf(layerOf(image("a", each.attributes)).group("a")), each.onScreen)
+            << each.attributes;
     }
 }
 
@@ -59,10 +62,11 @@ TEST_F(Layout, GroupsHandDownTheirFolderAndComeBeforeTheirChildren) {
 }
 
 TEST_F(Layout, BadItemsAreNamedAndTheRestIsBuilt) {
-    const auto layer = layerOf(R"(<item type="nonsense" id="a"/><item type="game" gamemodule="no.such" id="b"/>
+    const auto layer =
+        layerOf(R"(<item type="nonsense" id="a"/><item type="game" gamemodule="no.such" id="b"/>
                                   <item type="image" id="c">missing.png</item>
                                   <item type="spineobject" id="d" skeletonfile="no.json" atlasfile="" imagespath=""/>)" +
-                               image("good"));
+                image("good"));
     EXPECT_THAT(takeErrors(), ElementsAre(ContainsRegex(R"(label.*id="a".*test.xml.*nonsense)"),
                                           ContainsRegex(R"(id="b".*no.such)"),
                                           ContainsRegex(R"(id="c".*books/test/missing.png)"),
@@ -110,11 +114,13 @@ TEST_F(Layout, ClonesAndDestroysSingleItems) {
 }
 
 TEST_F(Layout, ALoneObjectIgnoresTheSideBarsAndItsSkeletonEndsWithTheScene) {
-    options.size = kScreen2x1;
+    options.screen = kScreen2x1;
     const auto group = newObjectFromXML(app(), element(R"(
         <item type="group" fromdeviceleft="20" top="0">
           <item type="spineobject" skeletonfile="submenudad.json" atlasfile="submenudad.atlas" imagespath=""/>
-        </item>)"), "resource/common/characters/", engine().stage()).as<GroupItem>();
+        </item>)"),
+                                        "resource/common/characters/", engine().stage())
+                           .as<GroupItem>();
     EXPECT_EQ(group->pId, "id");
     EXPECT_EQ(group->pDisplayGroup->position.x, 20 - 84);
     EXPECT_TRUE(group->pChildren.at(0));

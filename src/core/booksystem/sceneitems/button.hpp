@@ -1,9 +1,9 @@
-// The item "button": a push button with a label, images or both, which shows that it is pressed. What it does
-// is up to the actions bound to it.
+// The item "button": a push button with a label, images or both. What it does is up to the actions bound to
+// it.
 #pragma once
 
 #include "core/booksystem/sceneitems/sceneitemabstract.hpp"
-#include "engine/display/text.hpp"
+#include "engine/widgets/button.hpp"
 
 namespace daybook {
 
@@ -11,25 +11,17 @@ class ButtonItem : public SceneItemAbstract {
 public:
     explicit ButtonItem(App& app) : SceneItemAbstract(app, "button") {}
 
-    /// A disabled button no longer shows presses.
     void setEnabled(bool enabled);
-    void setLabel(std::string text) { pLabel->setText(std::move(text)); }
+    void setLabel(std::string text) { pMainObj->setLabel(std::move(text)); }
 
-    Ref<Group> pMainObj;
+    Ref<Button> pMainObj;
     bool pEnabled = true;
 
 private:
+    /// Its images lie in the layer's folder, whatever its element says.
     std::string chooseResourcePath(const ItemSource& source) const override { return source.resourcePath; }
     void build() override;
-    void buildLabel(const XmlNode& labelXML);
-    void onTouch(const Touch& touch);
-    void showPressed(bool pressed);
-
-    Ref<Image> pImage;
-    Ref<Image> pImageOver;
-    Ref<Text> pLabel;
-    Color pColor;
-    Color pColorOver;
+    std::optional<File> imageFile(std::string_view child) const;
 };
 
 } // namespace daybook
