@@ -143,6 +143,20 @@ TEST_F(Menus, TwoFingersOnTwoGamesEndInOneOfThem) {
     EXPECT_TRUE(shows("clock"));
 }
 
+TEST_F(Menus, AnEntryWithoutASceneNameOpensItsPageOfTheBook) {
+    writeResource("books/dawn/scenes.xml", R"(
+        <book id="dawn"><scenes><scene id="clock" type="bookscene">
+          <pages><page id="page1" bound1="0" bound2="1332"/></pages>
+          <layers><layer><item type="simpletext" id="hour" left="666" top="480"/></layer></layers>
+        </scene></scenes></book>)");
+    enterGame("dawn", "clock");
+    EXPECT_TRUE(shows("hour"));
+    EXPECT_FALSE(engine().audio().isPlaying(SoundManager::kMusicChannel));
+    pressBackButton();
+    EXPECT_TRUE(shows("breakfast"));
+    EXPECT_TRUE(engine().audio().isPlaying(SoundManager::kMusicChannel));
+}
+
 TEST_F(Menus, AnEntryWithoutItsGameStaysOnTheMenu) {
     writeResource("books/dawn/scenes.xml", R"(<book id="dawn"><scenes/></book>)");
     openBook("dawn");
