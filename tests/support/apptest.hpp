@@ -45,7 +45,7 @@ struct Spot {
 };
 
 class AppTest : public testing::Test {
-protected:
+public:
     /// How long anything is waited for unless told.
     static constexpr Duration kPatience = 30s;
 

@@ -16,7 +16,7 @@
 namespace daybook {
 
 class JourneyTest : public AppTest {
-protected:
+public:
     /// From the main menu, which is entered first unless it is showing.
     void openBook(const std::string& bookId);
     /// Through the book's menu. Returns when the game's first scene takes touches.
