@@ -12,6 +12,9 @@
 #include "scenes/mainmenu.hpp"
 #include "scenes/mbtsplash.hpp"
 #include "scenes/submenu.hpp"
+#include "specialgames/deredadovevi/cut.hpp"
+#include "specialgames/deredadovevi/foodeditor.hpp"
+#include "specialgames/deredadovevi/kitchen.hpp"
 #include "specialgames/reloadscene.hpp"
 
 namespace daybook {
@@ -31,6 +34,11 @@ void defineScenes(App& app) {
     app.define<ChooseLanguage>("core.libs.navigationbuttons.chooselanguage");
     app.define<LanguageReload>("core.libs.navigationbuttons.languagereload");
     app.define<LoadingScreen>("core.libs.navigationbuttons.loading");
+
+    // The kitchen
+    app.define<kitchen::Kitchen>(kitchen::kKitchenScene);
+    app.define<kitchen::Cut>(kitchen::kCutScene);
+    app.define<kitchen::FoodEditor>(kitchen::kFoodEditorScene);
 
     // Special games
     app.define<ReloadScene>(kReloadScene);

@@ -1,0 +1,87 @@
+#include "specialgames/deredadovevi/fridge.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/widgets/scrollview.hpp"
+#include "specialgames/deredadovevi/names.hpp"
+
+namespace daybook::kitchen {
+namespace {
+
+constexpr double kTravel = 550;
+constexpr double kInsideWidth = 572;
+constexpr double kFirstShelfY = 117;
+constexpr double kShelfHeight = 177;
+constexpr double kBottomHeight = 344;
+constexpr std::size_t kColumns = 2;
+
+double shelfTop(std::size_t row) {
+    return kFirstShelfY + kShelfHeight * static_cast<double>(row);
+}
+
+/// Where the middle of an item's bottom edge goes.
+Vec2 footOf(std::size_t item) {
+    return {180 + 230 * (item % kColumns), shelfTop(item / kColumns) + 150};
+}
+
+} // namespace
+
+Fridge::Fridge(Engine& engine, Group& kitchen, double edge, const std::function<void(Food&)>& onTapItem)
+    : SlidingPanel(engine, kitchen, edge - kTravel, edge) {
+    name = "fridge";
+    const double height = engine.screen().height();
+    const auto background =
+        addAt<Image>({0, height / 2}, imageFile("kitchen/fridgebackground.png"), Size{705, 750});
+    background->anchor.x = 0;
+
+    const auto inside = addAt<ScrollView>({kInsideWidth / 2, height / 2}, Size{kInsideWidth, height});
+    listen(inside->scrolled, [this] { startFridgeTimer(); });
+    addItems(inside->content());
+    inside->scrollHeight = addShelves(inside->content());
+    // A small finger may well land in the curve of a banana, so the whole box of a food takes the tap.
+    for (const auto& item : pItems)
+        inside->content().addAt<TouchArea>(item->position, item->size())->onTap([onTapItem, item] {
+            onTapItem(*item);
+            return true;
+        });
+    addEdgeStrip({560, 0, 685, height});
+}
+
+void Fridge::addItems(Group& inside) {
+    const auto items = loadFoodFile(engine()).children("item");
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        try {
+            const auto food = inside.add<Food>(FoodParams::of(*item));
+            food->position = footOf(pItems.size()) - Vec2{0, food->size().height / 2};
+            pItems.push_back(food);
+        } catch (const Error& error) {
+            engine().log().error("The food \"{}\" is left out of the fridge: {}", item->text(), error.what());
+        }
+    }
+}
+
+double Fridge::addShelves(Group& inside) const {
+    const auto addBehind = [&inside](const char* file, double top, double height) {
+        const auto part = inside.addAt<Image>({kInsideWidth / 2, top + height / 2}, imageFile(file),
+                                              Size{kInsideWidth, height});
+        part->toBack();
+    };
+    const std::size_t rows = (pItems.size() + kColumns - 1) / kColumns;
+    addBehind("kitchen/fridgetop.png", 0, 119);
+    for (std::size_t row = 0; row < rows; ++row)
+        addBehind("kitchen/fridgeshelf.png", shelfTop(row), kShelfHeight);
+    addBehind("kitchen/fridgebottom.png", shelfTop(rows), kBottomHeight);
+    return shelfTop(rows) + kBottomHeight;
+}
+
+void Fridge::show() {
+    SlidingPanel::show();
+    for (const auto& item : pItems)
+        item->visible = true;
+    startFridgeTimer();
+}
+
+void Fridge::startFridgeTimer(Duration time) {
+    pTimer.replace(after(time, [this] { hide(); }));
+}
+
+} // namespace daybook::kitchen
