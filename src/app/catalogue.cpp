@@ -3,6 +3,8 @@
 #include "core/app.hpp"
 #include "core/booksystem/scenes/bookscene.hpp"
 #include "core/booksystem/scenes/loading.hpp"
+#include "core/libs/crossselling/moreappspopup.hpp"
+#include "core/libs/crossselling/singlebannerpopup.hpp"
 #include "core/libs/navigationbuttons/chooselanguage.hpp"
 #include "core/libs/navigationbuttons/languagereload.hpp"
 #include "core/libs/navigationbuttons/loading.hpp"
@@ -39,6 +41,9 @@ void defineScenes(App& app) {
     app.define<kitchen::Kitchen>(kitchen::kKitchenScene);
     app.define<kitchen::Cut>(kitchen::kCutScene);
     app.define<kitchen::FoodEditor>(kitchen::kFoodEditorScene);
+    // Cross-promotion
+    app.define<MoreAppsPopup>(kMoreAppsPopup);
+    app.define<SingleBannerPopup>(kSingleBannerPopup);
 
     // Special games
     app.define<ReloadScene>(kReloadScene);

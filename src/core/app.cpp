@@ -1,5 +1,6 @@
 #include "core/app.hpp"
 
+#include "core/ads/adsmanager.hpp"
 #include "core/ads/oemmanager.hpp"
 #include "core/booksystem/bookmanager.hpp"
 #include "core/config.hpp"
@@ -139,14 +140,15 @@ void App::fetchRemoteConfig() {
 void App::startAds(Duration adTimer, double crosspromotionProb) {
     Log& log = engine().log();
     log.print("INIT ADS SYSTEM");
-    if (gConfig->pPlatform == Distribution::Oem || !gConfig->pAdsEnabled || !pPlugins->newAdsManager) {
+    if (gConfig->pPlatform == Distribution::Oem || !gConfig->pAdsEnabled) {
         log.print("ADS WILL NOT BE ENABLED\t{}\t{}", nameOf(gConfig->pPlatform), gConfig->pAdsEnabled);
         gAdsManager = std::make_unique<OemManager>(log);
         return;
     }
     const AdsOptions::AppKeys keys{.androidKey = pBuild.androidAppKey, .iosKey = pBuild.iosAppKey};
-    gAdsManager =
-        pPlugins->newAdsManager(*this, {adTimer, crosspromotionProb, gConfig->pCrossPromotionEnabled, keys});
+    const AdsOptions options{adTimer, crosspromotionProb, gConfig->pCrossPromotionEnabled, keys};
+    gAdsManager = pPlugins->newAdsManager ? pPlugins->newAdsManager(*this, options)
+                                          : std::make_unique<AdsManager>(*this, options);
 }
 
 void App::startSound() {

@@ -25,6 +25,9 @@ struct BuildSettings {
     std::string bundleId;
     std::string androidAppKey;
     std::string iosAppKey;
+    /// What the mediation plug-in must not use, separated by commas.
+    std::string disabledAdNetworks;
+    std::string amazonDisabledAdNetworks;
     std::string developerDeviceId;
     /// Scheme and host, without a slash at the end.
     std::string fileEndpoint;

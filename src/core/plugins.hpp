@@ -3,6 +3,7 @@
 // them.
 #pragma once
 
+#include "core/ads/adplugins.hpp"
 #include "core/ads/adshook.hpp"
 #include "core/analytics.hpp"
 
@@ -30,7 +31,9 @@ public:
 struct Plugins {
     std::shared_ptr<Analytics> analytics = std::make_shared<Analytics>();
     std::shared_ptr<RemoteConfig> remoteConfig = std::make_shared<RemoteConfig>();
-    /// Makes the manager of a build that shows ads. Without it such a build, too, gets the null manager.
+    std::shared_ptr<MediationPlugin> mediation = std::make_shared<MediationPlugin>();
+    std::shared_ptr<KidsNetworkPlugin> kidsNetwork = std::make_shared<KidsNetworkPlugin>();
+    /// For a build that shows ads and wants another manager than `AdsManager`.
     std::function<std::unique_ptr<AdsHook>(App&, const AdsOptions&)> newAdsManager;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/base/duration.hpp"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,8 @@ struct AdsOptions {
     double crosspromotionProb = 0;
     bool crosspromotion = false;
     std::optional<AppKeys> mediation;
+    /// Only the alternative manager reads it.
+    std::optional<std::map<std::string, std::string>> kidsNetwork;
 };
 
 } // namespace daybook
