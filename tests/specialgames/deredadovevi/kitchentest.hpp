@@ -3,6 +3,7 @@
 
 #include "specialgames/deredadovevi/character.hpp"
 #include "specialgames/deredadovevi/fridge.hpp"
+#include "specialgames/deredadovevi/glass.hpp"
 #include "specialgames/deredadovevi/station.hpp"
 #include "support/journey.hpp"
 

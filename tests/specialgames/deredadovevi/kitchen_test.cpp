@@ -1,0 +1,310 @@
+#include "specialgames/deredadovevi/kitchen.hpp"
+
+#include "engine/render/imagefile.hpp"
+#include "kitchentest.hpp"
+#include "support/play/deredadovevi.hpp"
+
+namespace daybook::kitchen {
+namespace {
+
+using namespace testing;
+
+class Hub : public KitchenTest {
+public:
+    /// The kitchen is slid aside while a panel is open.
+    double kitchenShift() { return character()->parent()->position.x; }
+};
+
+TEST_F(Hub, GoodFoodIsEatenAndRawFoodIsRefused) {
+    enterGame("day", "deredadovevi");
+    EXPECT_TRUE(heard("en/deredadovevi_intro.mp3"));
+    snap("start");
+    const auto fish = take("fish.png");
+    const auto apple = take("apple.png");
+    snap("fridge");
+    EXPECT_NEAR(fish->contentBounds().yMax, screenCenter().y + 300, 45) << "it lies on the table";
+    waitUntil([&] { return kitchenShift() == 0; }, 2s);
+
+    takeSounds();
+    EXPECT_EQ(feed(fish), "no");
+    EXPECT_THAT(takeSounds(), ElementsAre(HasSubstr("kittyno")));
+    carry(apple, character()->mouth());
+    wait(1s);
+    EXPECT_THAT(foods(), SizeIs(2)) << "a busy character eats nothing";
+
+    EXPECT_THAT(feed(apple), isGood());
+    EXPECT_THAT(takeSounds(), ElementsAre(EndsWith("crunch.mp3"), HasSubstr("kittyyummy")));
+    EXPECT_THAT(foods(), ElementsAre(fish));
+    EXPECT_TRUE(shows("crunchemitter.json"));
+    snap("eaten");
+
+    pressBackButton();
+    EXPECT_THAT(foods(), IsEmpty());
+    enterGame("day", "deredadovevi");
+    EXPECT_FALSE(heard("deredadovevi_intro.mp3"));
+}
+
+TEST_F(Hub, AMealIsMadeAndEatenOnTheDesktopToo) {
+    options.platform = Platform::Desktop;
+    options.screen = kScreen2x1;
+    enterGame("day", "deredadovevi");
+    playDeredadovevi(*this);
+    EXPECT_TRUE(isCompleted("day", "deredadovevi"));
+}
+
+TEST_F(Hub, TheCharacterShowsEveryTasteAndComesBackToRest) {
+    enter(kKitchenScene);
+    for (int taste = 0; taste <= static_cast<int>(Taste::GoodTaste); ++taste) {
+        character()->setCharacterAnimation(static_cast<Taste>(taste));
+        wait(800ms);
+        EXPECT_FALSE(character()->isIdle());
+        snap(nameOf(static_cast<Taste>(taste)));
+        wait(1800ms);
+        EXPECT_TRUE(character()->isIdle());
+    }
+}
+
+TEST_F(Hub, EveryShakeSeasonsAllTheFoodOnTheTable) {
+    enter(kKitchenScene);
+    const auto apple = take("apple.png");
+    const auto banana = take("banana.png");
+    wait(2s);
+    const Vec2 home = centerOf("ketchup");
+
+    down("ketchup");
+    move(screenCenter(), 4);
+    wait(300ms);
+    move(screenCenter() - Vec2{0, 100}, 4);
+    wait(150ms);
+    snap("ketchup");
+    move(screenCenter() + Vec2{200, -100}, 4);
+    up();
+    wait(400ms);
+    EXPECT_EQ(apple->pCookingData->ketchup, 10) << "once down and up; sideways is no shake";
+    EXPECT_TRUE(heard("ketchup.mp3"));
+    EXPECT_LT(distance(centerOf("ketchup"), home), 0.01);
+    EXPECT_THAT(feed(apple), isBad());
+
+    shakeBottle("pepper", 15);
+    EXPECT_EQ(banana->pCookingData->pepper, 150);
+    EXPECT_EQ(banana->pCookingData->ketchup, 10);
+    EXPECT_EQ(feed(banana), "hot");
+    EXPECT_TRUE(heard("kittyhot.mp3"));
+    EXPECT_EQ(take("banana.png")->pCookingData->pepper, 0) << "the fridge's own stays fresh";
+}
+
+TEST_F(Hub, TheSeventhDishThrowsOutTheOldest) {
+    enterWith("<item scaleFactor='0.3'>cheese.png</item>");
+    const auto oldest = take("cheese.png");
+    waitUntil([&] { return std::fmod(seconds(engine().now()), 1) < 0.2; });
+    tap(fridge()->pItems.at(0));
+    take("cheese.png");
+    EXPECT_THAT(collection().getGroups(), SizeIs(2)) << "two in one second are one dish";
+    for (int dish = 3; dish <= 6; ++dish)
+        take("cheese.png");
+    ASSERT_THAT(foods(), SizeIs(7));
+
+    take("cheese.png");
+    EXPECT_FALSE(oldest);
+    EXPECT_THAT(foods(), SizeIs(7));
+    EXPECT_THAT(collection().getGroups(), SizeIs(6));
+}
+
+TEST_F(Hub, FoodIsLostOverTheOpenFridgeAndBeyondTheScreenButNotWhileItIsHeld) {
+    enter(kKitchenScene);
+    const auto apple = take("apple.png");
+    carry(apple, {300, screenCenter().y});
+    wait(300ms);
+    EXPECT_FALSE(apple);
+
+    const auto banana = take("banana.png");
+    down(gripOn(*banana));
+    move({screenCenter().x, -200}, 3);
+    wait(200ms);
+    EXPECT_TRUE(banana);
+    up();
+    EXPECT_FALSE(banana);
+}
+
+TEST_F(Hub, ACopyCanBeDraggedStraightOutOfTheFridge) {
+    enter(kKitchenScene);
+    open(fridge());
+    const auto item = fridge()->pItems.at(0);
+    auto& hub = dynamic_cast<Kitchen&>(*engine().scenes().currentScene());
+    item->onTouch([&](const Touch& touch) {
+        hub.onDragItemFromFridge(*item, touch);
+        return true;
+    });
+    item->toFront();
+    down(item);
+    move(screenCenter() + Vec2{330, 150}, 4);
+    EXPECT_FALSE(item->visible);
+    up();
+    wait(1s);
+    EXPECT_TRUE(item->visible);
+    EXPECT_THAT(foods(), SizeIs(1));
+}
+
+TEST_F(Hub, OnePanelIsOpenAtATime) {
+    enter(kKitchenScene);
+    const Vec2 strip = centerOf("fridgestrip");
+    drag(strip, strip + Vec2{100, 0});
+    wait(400ms);
+    EXPECT_EQ(centerOf("fridgestrip"), strip);
+    drag(strip, strip + Vec2{101, 0});
+    wait(400ms);
+    EXPECT_EQ(fridge()->position.x, app().gWideScreenCorrection);
+    EXPECT_EQ(kitchenShift(), 150);
+
+    open(actions());
+    EXPECT_FALSE(fridge()->isOpen());
+    EXPECT_EQ(kitchenShift(), -150);
+    snap("actions");
+    tap("knife");
+    wait(1s);
+    EXPECT_EQ(scene(), kKitchenScene) << "there is no dish yet";
+
+    const Vec2 door = centerOf("actionsstrip");
+    drag(door, door + Vec2{2, 0}, 1);
+    wait(400ms);
+    EXPECT_FALSE(actions()->isOpen()) << "a trembling tap shuts it once";
+    EXPECT_EQ(kitchenShift(), 0);
+}
+
+TEST_F(Hub, TheFridgeScrollsToEveryFoodAndShutsThreeSecondsAfterItsLastUse) {
+    enter(kKitchenScene);
+    open(fridge());
+    EXPECT_THAT(fridge()->pItems, SizeIs(loadFoodFile(engine()).numChildren()));
+    const auto last = fridge()->pItems.back();
+    for (int swipe = 0; swipe < 12; ++swipe)
+        drag({290, 600}, {290, 200}, 10);
+    wait(1s);
+    snap("bottom");
+    EXPECT_THAT(foods(), IsEmpty());
+    tap(last);
+    EXPECT_EQ(foods().at(0)->pXML, last->pXML);
+    wait(2900ms);
+    EXPECT_TRUE(fridge()->isOpen());
+    wait(200ms);
+    EXPECT_FALSE(fridge()->isOpen());
+}
+
+TEST_F(Hub, AFoodWithoutAPictureIsLeftOutOfTheFridge) {
+    writeResource(imageFile("food/clear.png"), encodePng(blankBitmap({8, 8})));
+    enterWith("<item>apple.png</item><item>lost.png</item><item>clear.png</item><item>pear.png</item>");
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("clear.png"), HasSubstr("lost.png")));
+    ASSERT_THAT(fridge()->pItems, SizeIs(2));
+    EXPECT_THAT(fridge()->pItems[0]->name, EndsWith("pear.png"));
+    EXPECT_EQ(fridge()->pItems[1]->position.x, 410);
+}
+
+TEST_F(Hub, WithoutAFoodFileTheBackButtonStillWorks) {
+    writeResource(imageFile("food/food.xml"), "<nothing/>");
+    enterGame("day", "deredadovevi");
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("food.xml")));
+    pressBackButton();
+    EXPECT_EQ(scene(), "scenes.submenu");
+}
+
+TEST_F(Hub, ShakingThrowsTheFoodAndTiltingClearsTheTable) {
+    enter(kKitchenScene);
+    const auto apple = take("apple.png");
+    wait(2s);
+    const Vec2 rest = apple->position;
+    shake();
+    wait(200ms);
+    EXPECT_GT(distance(apple->position, rest), 30);
+
+    take("banana.png");
+    tilt({0, 1});
+    waitForSound("platebroken.mp3", 3s);
+    EXPECT_LT(centerOf("plate.png").x, 100);
+    wait(1900ms);
+    EXPECT_FALSE(heard("slash1.mp3"));
+    EXPECT_THAT(foods(), IsEmpty());
+    tilt({0, 0});
+    wait(800ms);
+    EXPECT_TRUE(heard("slash1.mp3"));
+    EXPECT_EQ(centerOf("plate.png").x, screenCenter().x);
+}
+
+TEST_F(Hub, TheDesktopTiltsWithASlider) {
+    options.platform = Platform::Desktop;
+    enter(kKitchenScene);
+    drag("tiltslider", centerOf("tiltslider") + Vec2{400, 0});
+    waitForSound("platebroken.mp3", 3s);
+    EXPECT_GT(centerOf("plate.png").x, engine().screen().width());
+}
+
+TEST_F(Hub, LeavingInMidBiteLeavesNothingBehind) {
+    enterGame("day", "deredadovevi");
+    const auto apple = take("apple.png");
+    wait(2s);
+    carry(apple, character()->mouth());
+    waitUntil([&] { return !apple; });
+    pressBack();
+    waitForScene("scenes.submenu");
+    takeSounds();
+    wait(3s);
+    EXPECT_THAT(takeSounds(), Not(Contains(HasSubstr("kitty"))));
+}
+
+class Glassful : public KitchenTest {
+public:
+    static constexpr Color kOrange{1, 0.5, 0};
+
+    void bring(Taste taste) {
+        app().kept<Drink>().setTaste(taste);
+        enter(kKitchenScene, KitchenParams{kOrange});
+    }
+};
+
+TEST_F(Glassful, FillsAndIsDrunkOnlyNearTheMouth) {
+    bring(Taste::Sour);
+    wait(1100ms);
+    const Vec2 rest = centerOf("glass");
+    const Vec2 target = character()->mouth() + Vec2{0, 10};
+    drag(rest, target, 2);
+    EXPECT_EQ(centerOf("glass"), rest) << "it is still filling";
+    wait(500ms);
+    EXPECT_TRUE(heard("liquid.mp3"));
+    EXPECT_EQ(find("liquidfront.png").as<Image>()->fill.color, kOrange);
+    snap("full");
+
+    drag("glass", target + Vec2{200, 0});
+    wait(800ms);
+    EXPECT_LT(distance(centerOf("glass"), {target.x + 200, rest.y}), 0.01);
+    drag("glass", target + Vec2{199, 0});
+    wait(400ms);
+    snap("drinking");
+    EXPECT_EQ(reaction(), "sour");
+    EXPECT_TRUE(heard("slurp.mp3"));
+    wait(1s);
+    EXPECT_FALSE(shows("glass"));
+}
+
+TEST_F(Glassful, IsRefusedWhenRaw) {
+    bring(Taste::No);
+    EXPECT_EQ(serveDrink(), "no");
+    wait(1200ms);
+    EXPECT_FALSE(heard("slurp.mp3"));
+    EXPECT_FALSE(shows("glass"));
+}
+
+TEST_F(Glassful, BreaksWhenItSlidesOff) {
+    bring(Taste::GoodTaste);
+    tilt({0, -1});
+    waitForSound("glassbroken.mp3", 5s);
+    EXPECT_FALSE(shows("glass"));
+}
+
+TEST_F(Glassful, CanStillBeDrunkAfterAStationCutItsFillingShort) {
+    bring(Taste::Hot);
+    dynamic_cast<Kitchen&>(*engine().scenes().currentScene()).onGoToAction("knife", 1);
+    waitForScene(kCutScene);
+    leaveStation();
+    EXPECT_EQ(serveDrink(), "hot");
+}
+
+} // namespace
+} // namespace daybook::kitchen

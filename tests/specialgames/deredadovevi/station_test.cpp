@@ -1,0 +1,233 @@
+// What all stations share, shown on the chopping board, and the cutting itself.
+#include "engine/render/renderer.hpp"
+#include "kitchentest.hpp"
+
+#include <filesystem>
+
+namespace daybook::kitchen {
+namespace {
+
+using namespace testing;
+
+class Cutting : public KitchenTest {
+public:
+    void toBoard(const Ref<Food>& food) {
+        sendTo(food, "knife", kCutScene);
+        wait(1500ms);
+    }
+
+    /// Straight down, `aside` from the food's middle.
+    void slash(const Ref<Food>& food, double aside = 0) {
+        const Vec2 middle = food->localToContent() + Vec2{aside, 0};
+        drag(middle - Vec2{0, 150}, middle + Vec2{0, 130}, 14);
+        wait(1s);
+    }
+
+    double area() {
+        double sum = 0;
+        for (const auto& food : foods())
+            sum += std::abs(signedArea(food->outline()));
+        return sum;
+    }
+
+    Bitmap lookOf(Food& food) {
+        const double rotation = std::exchange(food.rotation, 0);
+        Bitmap look = engine().renderer().capture(food, 2);
+        food.rotation = rotation;
+        return look;
+    }
+
+    /// The mean, from 0 to 255, over every channel as it shows on black.
+    static double difference(const Bitmap& a, const Bitmap& b) {
+        if (a.pixels.size() != b.pixels.size())
+            return 255;
+        double sum = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i)
+            sum += std::abs(a.pixels[i] * a.pixels[i | 3] - b.pixels[i] * b.pixels[i | 3]) / 255.0;
+        return sum / static_cast<double>(a.pixels.size());
+    }
+};
+
+TEST_F(Cutting, PiecesStayOneDishWithOneRecordAndAreEaten) {
+    enter(kKitchenScene);
+    const auto melon = take("watermelon.png");
+    const double whole = area();
+    toBoard(melon);
+    EXPECT_THAT(findAll("backbutton.png"), SizeIs(1));
+    EXPECT_EQ(collection().getGravity(), 50);
+    snap("whole");
+
+    slash(melon, 30);
+    EXPECT_FALSE(melon);
+    EXPECT_TRUE(shows("cutemitter.json"));
+    const Foods halves = foods();
+    ASSERT_THAT(halves, SizeIs(2));
+    slash(halves[halves[0]->size().width > halves[1]->size().width ? 0 : 1]);
+    snap("cut");
+    ASSERT_THAT(foods(), SizeIs(3));
+    shakeBottle("salt", 1);
+
+    leaveStation();
+    wait(2s);
+    snap("back");
+    EXPECT_EQ(collection().getGravity(), 20);
+    EXPECT_THAT(collection().getGroups(), ElementsAre(melon->pGroupId));
+    EXPECT_NEAR(area(), whole, 0.01);
+    for (const auto& piece : foods()) {
+        EXPECT_EQ(piece->pCookingData->salt, 30);
+        EXPECT_EQ(piece->pCookingData->cookingtime, 0);
+        EXPECT_EQ(piece->pPicture.directory, Directory::Temporary);
+        EXPECT_FALSE(piece->pModified);
+    }
+    EXPECT_THAT(feed(foods().back()), isBad());
+    EXPECT_THAT(foods(), SizeIs(2));
+}
+
+TEST_F(Cutting, ACrumbFliesOffAndDryFoodDoesNotSplash) {
+    enterWith("<item scaleFactor='0.7'>cheese.png</item>");
+    const auto cheese = take("cheese.png");
+    toBoard(cheese);
+    slash(cheese, cheese->size().width / 2 - 6);
+    EXPECT_FALSE(cheese);
+    EXPECT_THAT(foods(), SizeIs(1));
+    EXPECT_FALSE(shows("cutemitter.json"));
+}
+
+TEST_F(Cutting, APieceKeepsItsLookThroughAnyNumberOfBakings) {
+    enter(kKitchenScene);
+    const auto fish = take("fish.png");
+    toBoard(fish);
+    slash(fish);
+    Food& piece = *foods().at(0);
+    const Bitmap fresh = lookOf(piece);
+    for (int baking = 1; baking <= 5; ++baking) {
+        collection().createCompositeFill(piece, imageFile("cut/background.png"), Composite::Effect::Multiply);
+        EXPECT_LT(difference(lookOf(piece), fresh), 1.5) << baking;
+        collection().createNewTexture(piece);
+        EXPECT_EQ(piece.pPicture.name, fmt::format("temptext{}.png", baking));
+    }
+
+    collection().createCompositeFill(piece, imageFile("cut/background.png"), Composite::Effect::Multiply);
+    piece.blend() = 1;
+    const Bitmap cooked = lookOf(piece);
+    EXPECT_GT(difference(cooked, fresh), 5);
+    piece.rotation = 40;
+    collection().createNewTexture(piece);
+    EXPECT_EQ(piece.rotation, 40);
+    EXPECT_LT(difference(lookOf(piece), cooked), 1.5);
+}
+
+TEST_F(Cutting, FoodKeepsItsFormerLookWhenItCannotBeBaked) {
+    enter(kKitchenScene);
+    const auto apple = take("apple.png");
+    const Bitmap before = lookOf(*apple);
+    toBoard(apple);
+    std::filesystem::create_directories(engine().files().path({"temptext1.png/taken", Directory::Temporary}));
+    leaveStation();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("temptext1.png")));
+    EXPECT_LT(difference(lookOf(*apple), before), 0.5);
+    EXPECT_THAT(feed(apple), isGood());
+}
+
+TEST_F(Cutting, OtherDishesWaitOnTheShelfUntilPulledDown) {
+    enter(kKitchenScene);
+    const auto apple = take("apple.png");
+    const auto carrot = take("carrot.png");
+    const auto sausage = take("sausage.png");
+    wait(2s);
+    carry(sausage, screenCenter() + Vec2{-250, 200});
+    wait(2s);
+    toBoard(carrot);
+    snap("shelf");
+    const Food::Place before = sausage->pOldPosition.value();
+    EXPECT_NEAR(before.position.x, screenCenter().x - 250, 60);
+    EXPECT_NEAR(apple->localToContent().x, screenCenter().x - 460, 5);
+    EXPECT_NEAR(sausage->localToContent().x, screenCenter().x - 340, 5);
+
+    pullDish(screenCenter() - Vec2{200, 0});
+    wait(1500ms);
+    EXPECT_NEAR(apple->position.x, screenCenter().x - 200, 10);
+    slash(apple);
+    EXPECT_THAT(foods(), SizeIs(4));
+    shakeBottle("mustard", 2);
+    EXPECT_EQ(sausage->pCookingData->mustard, 20);
+
+    leaveStation();
+    EXPECT_THAT(findAll("dish"), IsEmpty());
+    EXPECT_THAT(foods(), SizeIs(4));
+    EXPECT_LT(distance(sausage->localToContent(), before.position), 2);
+    EXPECT_NEAR(sausage->rotation, before.rotation, 2);
+    EXPECT_EQ(sausage->pPicture.directory, Directory::Resource);
+}
+
+TEST_F(Cutting, FoodDroppedOnASecondIconComesBackWhole) {
+    enter(kKitchenScene);
+    const auto apple = take("apple.png");
+    wait(2s);
+    carry(apple, screenCenter() + Vec2{-250, 200});
+    const auto egg = take("egg.png");
+    open(actions());
+    tap("knife");
+    carry(apple, "pot");
+    wait(100ms);
+    EXPECT_LT(apple->alpha, 1);
+    waitForScene(kCutScene);
+    EXPECT_TRUE(egg->pModified);
+    EXPECT_FALSE(apple->pModified);
+
+    leaveStation();
+    wait(1500ms);
+    ASSERT_TRUE(apple);
+    EXPECT_EQ(apple->alpha, 1);
+    EXPECT_EQ(apple->scale, Vec2(1, 1));
+    EXPECT_THAT(feed(apple), isGood());
+}
+
+TEST_F(Cutting, FoodOutlivesAStationThatCannotBeBuilt) {
+    enter(kKitchenScene);
+    const auto apple = take("apple.png");
+    const auto egg = take("egg.png");
+    struct Broken : Station {
+        explicit Broken(App& app) : Station(app, {}) {}
+        void buildAppliance() override {}
+        void takeIn(Food&, std::optional<Vec2>, bool) override {}
+        void onDishInside() override { throw Error("no lid"); }
+    };
+    app().define<Broken>("broken");
+    enter("broken", StationParams{.groupId = egg->pGroupId});
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("no lid")));
+    enter(kKitchenScene);
+    EXPECT_THAT(foods(), ElementsAre(apple, egg));
+}
+
+TEST_F(Cutting, TheBackKeyLeavesTheWholeKitchenWhichStartsAfresh) {
+    enterGame("day", "deredadovevi");
+    const auto waiting = take("egg.png");
+    const auto apple = take("apple.png");
+    toBoard(apple);
+    pressBack();
+    waitForScene("scenes.submenu");
+    EXPECT_FALSE(apple);
+    EXPECT_FALSE(waiting);
+    EXPECT_FALSE(engine().files().exists({"temptext1.png", Directory::Temporary}));
+
+    enterGame("day", "deredadovevi");
+    EXPECT_THAT(foods(), IsEmpty());
+    EXPECT_EQ(collection().getGravity(), 20);
+    const auto banana = take("banana.png");
+    toBoard(banana);
+    leaveStation();
+    wait(1s);
+    EXPECT_THAT(feed(banana), isGood());
+}
+
+TEST_F(Cutting, WithoutADishItShowsATestDishThatGoesNowhere) {
+    enter(kCutScene);
+    wait(2s);
+    EXPECT_THAT(findAll<Food>(), SizeIs(7));
+    leaveStation();
+    EXPECT_THAT(foods(), IsEmpty());
+}
+
+} // namespace
+} // namespace daybook::kitchen
