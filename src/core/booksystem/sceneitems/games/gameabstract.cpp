@@ -56,7 +56,7 @@ void GameAbstract::buildCheckButton(const XmlNode& xml) {
     pCheckButton =
         buildItem<ElasticButtonItem>(app(), *pGameGroup, {"checkbutton", xml, kCommonResources, pBasePath});
     pCheckButton->pDisplayGroup->position = leftTopOf(xml);
-    pCheckButton->setCallback([this] { runStep(&GameAbstract::checkResult); });
+    pCheckButton->setCallback([this] { runStep([this] { checkResult(); }); });
 }
 
 void GameAbstract::buildPlayOverlay(const XmlNode& xml) {
@@ -105,7 +105,7 @@ void GameAbstract::startGame(int level) {
     getXMLPuzzles();
     dispatchStartGameEvent();
     pIteration = 0;
-    runStep(&GameAbstract::customStartGame);
+    runStep([this] { customStartGame(); });
     if (pPlayButton)
         showPlayOverlay();
 }
@@ -146,7 +146,7 @@ void GameAbstract::hidePlayOverlay() {
 void GameAbstract::onReleasePlayButton() {
     hidePlayOverlay();
     sounds().stopVoiceOff();
-    pTimer = after(kFirstIterationDelay, [this] { runStep(&GameAbstract::nextIteration); });
+    pTimer = after(kFirstIterationDelay, [this] { runStep([this] { nextIteration(); }); });
 }
 
 // Playing
@@ -170,7 +170,7 @@ void GameAbstract::goodAnswer(Duration delay) {
     pTimer.cancel();
     if (pIteration < pIterations) {
         playSound("gameok");
-        pTimer = after(delay, [this] { runStep(&GameAbstract::nextIteration); });
+        pTimer = after(delay, [this] { runStep([this] { nextIteration(); }); });
     } else {
         playSound("gamecompleted");
         pTimer = after(delay, [this] { dispatchGameCompleted(); });
@@ -191,9 +191,9 @@ void GameAbstract::badAnswerThenRetry(Duration delay) {
     badAnswer([this] { pGameFinished = false; }, delay);
 }
 
-void GameAbstract::runStep(void (GameAbstract::*step)()) {
+void GameAbstract::runStep(const Callback& step) {
     try {
-        (this->*step)();
+        step();
     } catch (const std::exception& failure) {
         pGameFinished = true;
         engine().log().error("Scene \"{}\", {}: {}", app().gBookManager->getCurrentSceneName().value_or(""),

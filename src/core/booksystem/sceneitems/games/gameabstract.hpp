@@ -76,6 +76,8 @@ protected:
     void dispatchGameCompleted(GameResult result = {}) { pDisplayGroup->dispatch("gameCompleted", result); }
     /// Also cancels every tween of the app.
     void afterDestroy();
+    /// Runs a step of the game, and records what it throws under the scene's name.
+    void runStep(const Callback& step);
 
     // Building, from elements of the game's data and files in its folder.
 
@@ -137,8 +139,6 @@ private:
     void dispatchStartGameEvent();
     void showPlayOverlay();
     void onReleasePlayButton();
-    /// Runs a step of the game, and records what it throws under the scene's name.
-    void runStep(void (GameAbstract::*step)());
 
     std::size_t pPuzzlesTaken = 0;
 };
