@@ -82,8 +82,8 @@ TEST_F(Trace, ASequenceLeavesARowOfResultsUntilTheNextPuzzle) {
         traceShape(*this);
         places.push_back(centerOf("placeholders/" + id + ".png"));
     }
-    EXPECT_EQ(places[1] - places[0], Vec2(70, 0));
-    EXPECT_EQ(places[2] - places[1], Vec2(70, 0));
+    EXPECT_EQ(places[1] - places[0], Vec2(66, 52));
+    EXPECT_EQ(places[2] - places[1], Vec2(66, 52));
     waitForSound("letters_abc.mp3", 300ms);
 
     waitFor("placeholderA.png");
