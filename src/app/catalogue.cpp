@@ -17,6 +17,8 @@
 #include "specialgames/deredadovevi/cut.hpp"
 #include "specialgames/deredadovevi/foodeditor.hpp"
 #include "specialgames/deredadovevi/kitchen.hpp"
+#include "specialgames/bathtime/bathtime.hpp"
+#include "specialgames/brushteeth/brushteeth.hpp"
 #include "specialgames/reloadscene.hpp"
 
 namespace daybook {
@@ -47,6 +49,8 @@ void defineScenes(App& app) {
 
     // Special games
     app.define<ReloadScene>(kReloadScene);
+    app.define<bathtime::BathTime>(bathtime::kGame.firstScene);
+    app.define<brushteeth::BrushTeeth>(brushteeth::kGame.firstScene);
 }
 
 } // namespace daybook

@@ -50,7 +50,7 @@ Handle dragAndSnap(DisplayObject& object, Snap snap) {
         sendToGoal(object, snap);
     };
     return *listening =
-               makeDraggable(object, {.when = snap.when, .onGrab = grab, .onMove = move, .onDrop = drop});
+               makeDraggable(object, {.when = snap.when, .onGrab = grab, .onMove = move, .onDrop = drop, .consumes = snap.consumes});
 }
 
 } // namespace daybook

@@ -32,6 +32,8 @@ struct Snap {
     /// It was accepted, takes no more touches and is on its way to the goal.
     Callback onAccept;
     Callback onArrive;
+    /// Keeps its touches from what lies below.
+    bool consumes = true;
 };
 
 /// The handle ends the listening.

@@ -19,6 +19,9 @@ void SpecialGame::logGameStart() {
 }
 
 void SpecialGame::endGame(GameResult result) {
+    // The child has pressed the back button, and the overlay would open over the menu.
+    if (scenes().isChanging())
+        return;
     pName = pGame.id;
     app().gProgressManager->gameCompleted(*this, result);
 }
