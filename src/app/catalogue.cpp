@@ -14,11 +14,11 @@
 #include "scenes/mainmenu.hpp"
 #include "scenes/mbtsplash.hpp"
 #include "scenes/submenu.hpp"
+#include "specialgames/bathtime/bathtime.hpp"
+#include "specialgames/brushteeth/brushteeth.hpp"
 #include "specialgames/deredadovevi/cut.hpp"
 #include "specialgames/deredadovevi/foodeditor.hpp"
 #include "specialgames/deredadovevi/kitchen.hpp"
-#include "specialgames/bathtime/bathtime.hpp"
-#include "specialgames/brushteeth/brushteeth.hpp"
 #include "specialgames/reloadscene.hpp"
 
 namespace daybook {

@@ -23,6 +23,11 @@ Vec2 limitSoap(Vec2 wanted) {
     return {std::min(wanted.x, 880.0), std::clamp(wanted.y, 157.0, 290.0)};
 }
 
+/// A tool stays where it is dropped, so it must not get under the side bars of a wide screen.
+Vec2 keepInSight(Vec2 wanted) {
+    return {std::clamp(wanted.x, 0.0, kDesignCanvas.width), wanted.y};
+}
+
 bool isInLatherArea(Vec2 soap) {
     return soap.x > 450 && soap.x < 900 && soap.y < 400;
 }
@@ -55,8 +60,10 @@ void BathTime::takeItems() {
     pFoldedTowel = pLayer.group("towelplaceholder");
     pOpenTowel = pLayer.group("realtowel");
 
-    pInTub = {pLayer.group("firstbramsey"), pLayer.group("bramsey1water"), pLayer.group("bramsey1expression")};
-    pOnMat = {pLayer.group("secondbramsey"), pLayer.group("bramseywater"), pLayer.group("bramsey2expression")};
+    pInTub = {pLayer.group("firstbramsey"), pLayer.group("bramsey1water"),
+              pLayer.group("bramsey1expression")};
+    pOnMat = {pLayer.group("secondbramsey"), pLayer.group("bramseywater"),
+              pLayer.group("bramsey2expression")};
     pDressed = pLayer.group("bramseypijama");
     pDirt = pLayer.group("dirt");
     pScum = pLayer.group("bramsey1scum");
@@ -94,28 +101,14 @@ void BathTime::nextState() {
     case State::Start:
         pState = State::Shower1;
         return armShower(pShower, {"bathtime_intro.mp3", "bathtime_shower1.mp3"});
-    case State::ToSoap:
-        pState = State::Soap;
-        return armSoap();
-    case State::ToSponge:
-        pState = State::Sponge;
-        return armSponge();
-    case State::ToShower2:
-        pState = State::Shower2;
-        return armShower(pShower2, {"bathtime_shower2.mp3"});
-    case State::ToTowel:
-        return swapCharacters();
-    case State::ToTowel2:
-        pState = State::Towel;
-        return armTowel();
-    case State::ToPijama:
-        pState = State::Pijama;
-        return armPijama();
-    case State::Finish:
-        after(kEndDelay, [this] { endGame(); });
-        return;
-    default:
-        return;
+    case State::ToSoap: pState = State::Soap; return armSoap();
+    case State::ToSponge: pState = State::Sponge; return armSponge();
+    case State::ToShower2: pState = State::Shower2; return armShower(pShower2, {"bathtime_shower2.mp3"});
+    case State::ToTowel: return swapCharacters();
+    case State::ToTowel2: pState = State::Towel; return armTowel();
+    case State::ToPijama: pState = State::Pijama; return armPijama();
+    case State::Finish: after(kEndDelay, [this] { endGame(); }); return;
+    default: return;
     }
 }
 
@@ -129,10 +122,10 @@ void BathTime::armShower(Tool& shower, std::vector<std::string> prompts) {
     speak(std::move(prompts));
     showHint(newTapHint(canvas(), shower->position));
     onHold(*shower, {.onPress = [this, &shower](const Touch&) {
-               shower.isActive = true;
-               shower.pEmitter->start();
-               dismissHint();
-           }});
+        shower.isActive = true;
+        shower.pEmitter->start();
+        dismissHint();
+    }});
 }
 
 void BathTime::armSoap() {
@@ -172,18 +165,16 @@ void BathTime::armRubbing(Tool& tool, Rubbing rubbing, const char* sound, Bramse
     const auto rub = [this, &tool, &bramsey, rubbing, sound](double length) {
         dismissHint();
         switch (rubbing.stroke(*tool, length)) {
-        case Rubbing::Result::Missed:
-            return;
-        case Rubbing::Result::TooSlow:
-            return bramsey.giggle();
-        case Rubbing::Result::Rubbed:
-            return playToolSound(sound);
-        case Rubbing::Result::RubbedAway:
-            tool.pMustFinish = true;
+        case Rubbing::Result::Missed: return;
+        case Rubbing::Result::TooSlow: return bramsey.giggle();
+        case Rubbing::Result::Rubbed: return playToolSound(sound);
+        case Rubbing::Result::RubbedAway: tool.pMustFinish = true;
         }
     };
-    makeDraggable(*tool,
-                  {.onGrab = [&tool] { tool.pickUp(); }, .onMove = rub, .onDrop = [this] { sounds().stopFX(); }});
+    makeDraggable(*tool, {.onGrab = [&tool] { tool.pickUp(); },
+                          .limit = keepInSight,
+                          .onMove = rub,
+                          .onDrop = [this] { sounds().stopFX(); }});
 }
 
 void BathTime::armPijama() {

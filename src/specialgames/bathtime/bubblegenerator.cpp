@@ -47,7 +47,8 @@ void BubbleGenerator::createBubble() {
 
 void BubbleGenerator::destroyBubble(DisplayObject& bubble) {
     const auto burst = pGroup->addAt<Image>(bubble.position, kBurstFile, bubble.size());
-    burst->to({.alpha = 0, .time = 100ms, .delay = 200ms, .onComplete = [&burst = *burst] { burst.remove(); }});
+    burst->to(
+        {.alpha = 0, .time = 100ms, .delay = 200ms, .onComplete = [&burst = *burst] { burst.remove(); }});
     sendBack(*burst);
     engine().audio().play(engine().random().pick(pSounds));
     bubble.remove();

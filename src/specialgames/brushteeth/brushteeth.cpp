@@ -92,28 +92,16 @@ void BrushTeeth::goLater(State state, Duration delay) {
 
 void BrushTeeth::nextState() {
     switch (pState) {
-    case State::Start:
-        pState = State::TakeItems;
-        return armTaking();
-    case State::ToStep2:
-        speak("brushteeth_paste.mp3");
-        return crossFade(2, State::Step2);
-    case State::Step2:
-        return armSqueezing();
-    case State::ToStep3:
-        return crossFade(3, State::Step3);
-    case State::Step3:
-        return armBrushing();
-    case State::ToStep4:
-        return crossFade(4, State::Step4);
-    case State::Step4:
-        return armGlass();
-    case State::ToDrink:
-        return drink();
-    case State::ToRinse:
-        return armRinsing();
-    default:
-        return;
+    case State::Start: pState = State::TakeItems; return armTaking();
+    case State::ToStep2: speak("brushteeth_paste.mp3"); return crossFade(2, State::Step2);
+    case State::Step2: return armSqueezing();
+    case State::ToStep3: return crossFade(3, State::Step3);
+    case State::Step3: return armBrushing();
+    case State::ToStep4: return crossFade(4, State::Step4);
+    case State::Step4: return armGlass();
+    case State::ToDrink: return drink();
+    case State::ToRinse: return armRinsing();
+    default: return;
     }
 }
 
@@ -148,15 +136,16 @@ void BrushTeeth::offer(Belonging& belonging) {
         pLeftHand->toFront();
         pRightHand->toFront();
     };
-    dragAndSnap(item, {.goal = belonging.placeholder->position,
-                       .isOnGoal = [&belonging] { return objectsOverlap(belonging.item, belonging.placeholder); },
-                       .snapTime = 150ms,
-                       .returnTime = lieDown.time,
-                       .onGrab = [&item] { item.to({.scale = 1, .rotation = 0, .time = 100ms}); },
-                       .onMiss = [&item, lieDown] { item.to(lieDown); },
-                       .onAccept = [this, &belonging] { place(belonging); },
-                       .onArrive = closePaws,
-                       .consumes = false});
+    dragAndSnap(item,
+                {.goal = belonging.placeholder->position,
+                 .isOnGoal = [&belonging] { return objectsOverlap(belonging.item, belonging.placeholder); },
+                 .snapTime = 150ms,
+                 .returnTime = lieDown.time,
+                 .onGrab = [&item] { item.to({.scale = 1, .rotation = 0, .time = 100ms}); },
+                 .onMiss = [&item, lieDown] { item.to(lieDown); },
+                 .onAccept = [this, &belonging] { place(belonging); },
+                 .onArrive = closePaws,
+                 .consumes = false});
 }
 
 void BrushTeeth::place(Belonging& belonging) {
@@ -220,13 +209,14 @@ void BrushTeeth::armGlass() {
         pSmile->visible = false;
         dismissHint();
     };
-    dragAndSnap(*pGlass, {.goal = pSmile->position + kGlassFromMouth,
-                          .isOnGoal = [this] { return distance(pGlass->position, pSmile->position) < kGlassReach; },
-                          .snapTime = 100ms,
-                          .returnTime = 500ms,
-                          .onAccept = openMouth,
-                          .onArrive = [this] { goLater(State::ToDrink, 1s); },
-                          .consumes = false});
+    dragAndSnap(*pGlass,
+                {.goal = pSmile->position + kGlassFromMouth,
+                 .isOnGoal = [this] { return distance(pGlass->position, pSmile->position) < kGlassReach; },
+                 .snapTime = 100ms,
+                 .returnTime = 500ms,
+                 .onAccept = openMouth,
+                 .onArrive = [this] { goLater(State::ToDrink, 1s); },
+                 .consumes = false});
     showDragHint(pGlass->position, pSmile->position);
 }
 
@@ -243,7 +233,8 @@ void BrushTeeth::drink() {
 }
 
 void BrushTeeth::armRinsing() {
-    showHint(newAccelerometerHint(canvas(), {.animationtype = TiltAnimation::Rotation, .position = kTiltHint}));
+    showHint(
+        newAccelerometerHint(canvas(), {.animationtype = TiltAnimation::Rotation, .position = kTiltHint}));
     pTiltListener =
         listen(engine().input().tilted, [this](const Tilt& tilt) { onAccelerometer(tilt.gravity.y); });
     if (engine().device().isSimulator())

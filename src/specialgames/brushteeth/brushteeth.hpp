@@ -18,7 +18,19 @@ public:
 
 private:
     /// In the order of play.
-    enum class State { Start, TakeItems, ToStep2, Step2, ToStep3, Step3, ToStep4, Step4, ToDrink, ToRinse, Finish };
+    enum class State {
+        Start,
+        TakeItems,
+        ToStep2,
+        Step2,
+        ToStep3,
+        Step3,
+        ToStep4,
+        Step4,
+        ToDrink,
+        ToRinse,
+        Finish
+    };
 
     /// What is handed over on the first panel.
     struct Belonging {

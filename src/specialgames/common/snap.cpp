@@ -49,8 +49,11 @@ Handle dragAndSnap(DisplayObject& object, Snap snap) {
         listening->cancel();
         sendToGoal(object, snap);
     };
-    return *listening =
-               makeDraggable(object, {.when = snap.when, .onGrab = grab, .onMove = move, .onDrop = drop, .consumes = snap.consumes});
+    return *listening = makeDraggable(object, {.when = snap.when,
+                                               .onGrab = grab,
+                                               .onMove = move,
+                                               .onDrop = drop,
+                                               .consumes = snap.consumes});
 }
 
 } // namespace daybook

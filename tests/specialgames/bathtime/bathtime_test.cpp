@@ -108,6 +108,13 @@ TEST_F(BathTime, SpongeTicklesWhenSlowAndTakesTwoHundredBriskStrokes) {
     EXPECT_TRUE(heard("bathtime_shower2.mp3"));
 }
 
+TEST_F(BathTime, SpongeCannotBeLostUnderASideBar) {
+    options.screen = {1800, 750};
+    enterAndPlay({bath::shower, bath::soap});
+    drag("sponge", {1, 400});
+    EXPECT_EQ(find("sponge")->position.x, 0);
+}
+
 TEST_F(BathTime, PyjamasThatMissGoHomeAndAreAskedForAgain) {
     enterAndDry();
     const Vec2 home = centerOf("pijama");
