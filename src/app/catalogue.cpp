@@ -19,7 +19,11 @@
 #include "specialgames/deredadovevi/cut.hpp"
 #include "specialgames/deredadovevi/foodeditor.hpp"
 #include "specialgames/deredadovevi/kitchen.hpp"
+#include "specialgames/cookjam/cutfruits.hpp"
+#include "specialgames/cookjam/fillbote.hpp"
+#include "specialgames/cookjam/preparepot.hpp"
 #include "specialgames/reloadscene.hpp"
+#include "specialgames/sheepcounting/sheepcounting.hpp"
 
 namespace daybook {
 
@@ -51,6 +55,10 @@ void defineScenes(App& app) {
     app.define<ReloadScene>(kReloadScene);
     app.define<bathtime::BathTime>(bathtime::kGame.firstScene);
     app.define<brushteeth::BrushTeeth>(brushteeth::kGame.firstScene);
+    app.define<cookjam::CutFruits>(cookjam::kCutFruitsScene);
+    app.define<cookjam::PreparePot>(cookjam::kPreparePotScene);
+    app.define<cookjam::FillBote>(cookjam::kFillBoteScene);
+    app.define<sheepcounting::SheepCounting>(sheepcounting::kSheepCountingScene);
 }
 
 } // namespace daybook

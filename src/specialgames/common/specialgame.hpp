@@ -62,6 +62,8 @@ protected:
 
     /// Discards the scenes that were left, so that each entry starts afresh. Call it when overriding.
     void willShow() override;
+    /// Ends the scene's timers, listeners and loops, so that none acts while the game fades away.
+    void willHide() override { cancelTasks(); }
     /// Cancels every tween of the app.
     void destroy() override;
 

@@ -51,7 +51,23 @@ constexpr std::pair<std::string_view, std::span<const Vec2>> kOutlines[] = {
     {"strawberry5.png", kStrawberry5},
 };
 
+// The pictures' sizes, from number 7 down to number 1.
+constexpr int kPictureCount = 7;
+constexpr Size kStrawberrySize{240, 228};
+constexpr Size kRaspberrySizes[kPictureCount] = {{212, 170}, {218, 138}, {208, 165}, {172, 181}, {228, 175}, {213, 170}, {178, 184}};
+constexpr Size kBlueberrySizes[kPictureCount] = {{130, 130}, {126, 129}, {119, 132}, {130, 130}, {131, 128}, {120, 113}, {110, 108}};
+
 } // namespace
+
+FruitPicture fruitPicture(std::string_view fruitId, int index) {
+    const int turn = index % kPictureCount;
+    const std::string file = std::string(fruitId) + std::to_string(kPictureCount - turn) + ".png";
+    if (fruitId == "strawberry")
+        return {file, kStrawberrySize, 0.4};
+    if (fruitId == "raspberry")
+        return {file, kRaspberrySizes[turn], 0.5};
+    return {file, kBlueberrySizes[turn], 0.6};
+}
 
 Outline getPolygon(std::string_view fileName) {
     for (const auto& [name, points] : kOutlines)

@@ -1,0 +1,47 @@
+// Making jam, first stage: the child chooses a fruit, and slices a heap of it on the board.
+#pragma once
+
+#include "specialgames/common/cutter.hpp"
+#include "specialgames/cookjam/jamstage.hpp"
+
+namespace daybook {
+class Hint;
+}
+
+namespace daybook::cookjam {
+
+class CutFruits : public JamStage {
+public:
+    using JamStage::JamStage;
+
+    /// Completes the game early, under a name of its own. In play it is the jar that completes it.
+    void endGame();
+
+private:
+    enum class State { FruitSelection, ReadyToCut };
+
+    void create() override;
+    void didShow() override;
+    void willHide() override;
+
+    void addWalls(Vec2 board);
+    void addBowls(Vec2 menu);
+    void instructionsAnimation();
+    void onTouchBowl(const std::string& fruitId);
+    void dropFruits();
+    void dropFruit(int index);
+    void countCut();
+    void createPlayButton();
+    void raiseAboveFruit() const;
+
+    State pState = State::FruitSelection;
+    int pCuts = 0;
+    std::vector<Ref<Image>> pMenu;
+    std::vector<Vec2> pBowlPositions;
+    Ref<Hint> pInstructions;
+    Ref<DisplayObject> pPlayButton;
+    Ref<DisplayObject> pPlayButtonStars;
+    std::optional<Cutter> pCutter;
+};
+
+} // namespace daybook::cookjam

@@ -1,0 +1,45 @@
+// What the three stages of making jam share: the fruit is cut, cooked in the pot, and poured into the jar.
+#pragma once
+
+#include "engine/display/shapes.hpp"
+#include "specialgames/common/specialgame.hpp"
+
+namespace daybook::cookjam {
+
+inline constexpr const char* kCutFruitsScene = "specialgames.cookjam.cutfruits";
+inline constexpr const char* kPreparePotScene = "specialgames.cookjam.preparepot";
+inline constexpr const char* kFillBoteScene = "specialgames.cookjam.fillbote";
+
+inline const std::string kFolder = "specialgames/cookjam/";
+inline const std::string kImages = kFolder + "images/";
+inline const std::string kSounds = kFolder + "sound/";
+
+/// Handed from stage to stage.
+struct JamParams {
+    std::optional<std::string> fruitId;
+};
+
+class JamStage : public SpecialGame {
+public:
+    explicit JamStage(App& app) : SpecialGame(app, {"cookjam", kCutFruitsScene}) {}
+
+protected:
+    /// Far enough to take the menu panel, and what stands on it, out of sight.
+    static constexpr double kMenuSlide = 400;
+
+    Ref<Image> addImage(Vec2 at, const std::string& file, Size size) const {
+        return view().addAt<Image>(at, kImages + file, size);
+    }
+
+    /// At the left edge; the ingredients stand on it.
+    Ref<Image> addMenuPanel() const {
+        constexpr Size kSize{353, 665};
+        return addImage({kSize.width / 2 + 30 + app().gWideScreenCorrection, screen().center().y}, "menubg1.png", kSize);
+    }
+
+    void gotoStage(const char* scene) const { app().gotoScene(scene, {kScreenFade, JamParams{pFruitId}}); }
+
+    std::string pFruitId;
+};
+
+} // namespace daybook::cookjam

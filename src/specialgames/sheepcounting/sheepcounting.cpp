@@ -1,0 +1,152 @@
+#include "specialgames/sheepcounting/sheepcounting.hpp"
+
+#include "core/booksystem/sceneitems/elasticbutton.hpp"
+#include "core/booksystem/sceneitems/progressbar.hpp"
+#include "core/booksystem/scenelayer.hpp"
+#include "core/libs/instructions/tap.hpp"
+#include "specialgames/reloadscene.hpp"
+#include "specialgames/sheepcounting/sheep.hpp"
+
+namespace daybook::sheepcounting {
+namespace {
+
+const std::string kSounds = "specialgames/sheepcounting/sound/";
+
+constexpr Vec2 kHintOffset{0, -50};
+constexpr int kShortestGapMs = 3000;
+constexpr int kLongestGapMs = 5000;
+constexpr Duration kRestartDelay = 3000ms;
+constexpr Duration kEndDelay = 4500ms;
+
+} // namespace
+
+void SheepCounting::create() {
+    logGameStart();
+    SceneLayer layer(app());
+    pLayer = layer.buildFromFile(view(), kImages + "sheepcounting.xml", kImages);
+    pPlayButton = layer.item<ElasticButtonItem>("playbutton");
+    pSleeper = layer.group<SpineObject>("sleepingquillet");
+    pFrontGround = layer.group("frontground");
+    pProgressBar = layer.item<ProgressBar>("progressbar");
+
+    addVeil();
+    pSleeper->setAnimation(0, "sleep", true);
+    pProgressBar->reset();
+    pLullaby = audio().load(kSounds + "lullaby.mp3");
+}
+
+void SheepCounting::addVeil() {
+    pVeil = pLayer->add<Group>();
+    pVeil->addAt<Rect>(kDesignCanvas.center(), Size{1333, 960}, kBlack)->alpha = 0.8;
+    pVeil->insert(*pPlayButton->pDisplayGroup);
+}
+
+void SheepCounting::didShow() {
+    if (params<RestartParams>().isFirst)
+        speak("countsheeps_intro.mp3");
+    onFrame([this] { onEnterFrame(); });
+    pPlayButton->setCallback([this] { onPlayButton(); });
+}
+
+void SheepCounting::onPlayButton() {
+    // A finger that was still on the button as the veil went would otherwise start a second song.
+    pPlayButton->setCallback(nullptr);
+    pInstructions = newTapHint(*pLayer, Vec2{});
+    pVeil->visible = false;
+    pSleeper->setAnimation(0, "sleep", true);
+    pSong = audio().play(*this, pLullaby, {.onEnd = [this](const SoundEnd& end) { audioListener(end); }});
+    pProgressBar->pBar->to({.yScale = 1, .time = pLullaby.duration()});
+    createSheep();
+}
+
+void SheepCounting::createSheep() {
+    const auto sheep = pLayer->add<Sheep>();
+    sheep->onTouch([this, &touched = *sheep](const Touch& touch) { onSheepTouch(touched, touch); });
+    pSheep.push_back(sheep);
+
+    if (pInstructions)
+        pInstructions->toFront();
+    pFrontGround->toFront();
+    pSleeper->toFront();
+    pProgressBar->pDisplayGroup->toFront();
+
+    pTimer = after(Duration(random().between(kShortestGapMs, kLongestGapMs)), [this] { createSheep(); });
+    if (pSheep.size() == 1 && pInstructions) {
+        sheep->pHasInstructions = true;
+        pInstructions->position = sheep->position + kHintOffset;
+        pInstructions->startAnimation();
+    }
+}
+
+void SheepCounting::onSheepTouch(Sheep& sheep, const Touch& touch) {
+    pInstructions.discard();
+    if (pGameFinished || !touch.began())
+        return;
+    audio().play(kSounds + "boing.mp3");
+    sheep.jump();
+}
+
+void SheepCounting::onEnterFrame() {
+    for (auto sheep = pSheep.rbegin(); sheep != pSheep.rend(); ++sheep)
+        if ((*sheep)->pState != Sheep::State::Crash)
+            moveSheep(**sheep);
+    std::erase_if(pSheep, [](const Ref<Sheep>& sheep) { return !sheep; });
+}
+
+void SheepCounting::moveSheep(Sheep& sheep) {
+    sheep.advance();
+    if (sheep.pHasInstructions && pInstructions)
+        pInstructions->position = sheep.position + kHintOffset;
+
+    if (sheep.hasLeft())
+        sheep.remove();
+    else if (sheep.runsIntoFence() && sheep.pAutoPilot)
+        sheep.jump();
+    else if (sheep.runsIntoFence())
+        crash(sheep);
+}
+
+void SheepCounting::crash(Sheep& sheep) {
+    pInstructions.discard();
+    setAllSheepsToCrash();
+    pGameFinished = true;
+    pSong.cancel();
+    pSleeper->setAnimation(0, "awake", false);
+    pSleeper->addAnimation(0, "awakeidle", false);
+    sheep.tumble();
+    audio().play(kSounds + "scratch.mp3");
+    audio().play(kSounds + "farmer.mp3");
+    after(500ms, [this] { audio().play(kSounds + "bah.mp3"); });
+    pTimer.replace(after(kRestartDelay, [this] { restart(); }));
+}
+
+void SheepCounting::setAllSheepsToCrash() {
+    for (const auto& sheep : pSheep)
+        sheep->pState = Sheep::State::Crash;
+}
+
+void SheepCounting::restart() {
+    for (auto& sheep : pSheep)
+        sheep.discard();
+    pSheep.clear();
+    startGame(0);
+}
+
+void SheepCounting::audioListener(const SoundEnd& end) {
+    if (!end.completed)
+        return;
+    pGameFinished = true;
+    for (const auto& sheep : pSheep)
+        sheep->pAutoPilot = true;
+    pBramseySleepChannel = audio().play(*this, kSounds + "bramseysleep.mp3", {.loops = kForever});
+    audio().play(kSounds + "sh.mp3");
+    pSleeper->setAnimation(0, "sleep", true);
+    pTimer.replace(after(kEndDelay, [this] { endGame(); }));
+}
+
+void SheepCounting::endGame() {
+    pBramseySleepChannel.cancel();
+    SpecialGame::endGame();
+}
+
+} // namespace daybook::sheepcounting

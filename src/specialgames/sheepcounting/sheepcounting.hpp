@@ -1,0 +1,62 @@
+// Counting sheep: while a lullaby plays, the child taps each sheep over the fence so that Quillet can sleep. The
+// end of the song wins the game; a sheep that runs into the fence wakes him, and it all begins again.
+#pragma once
+
+#include "specialgames/common/specialgame.hpp"
+
+namespace daybook {
+class ElasticButtonItem;
+class ProgressBar;
+class SpineObject;
+class TapHint;
+}
+
+namespace daybook::sheepcounting {
+
+inline constexpr const char* kSheepCountingScene = "specialgames.sheepcounting.sheepcounting";
+
+class Sheep;
+
+class SheepCounting : public SpecialGame {
+public:
+    explicit SheepCounting(App& app) : SpecialGame(app, {"sheepcounting", kSheepCountingScene}) {}
+
+    /// Level 0 leaves out the spoken introduction.
+    void startGame(int level) override { SpecialGame::restart(level != 0); }
+
+private:
+    void create() override;
+    void didShow() override;
+
+    void addVeil();
+    void onPlayButton();
+    void createSheep();
+    void onSheepTouch(Sheep& sheep, const Touch& touch);
+    void onEnterFrame();
+    void moveSheep(Sheep& sheep);
+
+    void crash(Sheep& sheep);
+    void setAllSheepsToCrash();
+    void restart();
+
+    void audioListener(const SoundEnd& end);
+    void endGame();
+
+    Ref<Group> pLayer;
+    Ref<Group> pVeil;
+    Ref<ElasticButtonItem> pPlayButton;
+    Ref<SpineObject> pSleeper;
+    Ref<Group> pFrontGround;
+    Ref<ProgressBar> pProgressBar;
+    Ref<TapHint> pInstructions;
+    std::vector<Ref<Sheep>> pSheep;
+
+    Sound pLullaby;
+    Handle pSong;
+    Handle pBramseySleepChannel;
+    /// For the next sheep, and then for the restart or the completion.
+    Handle pTimer;
+    bool pGameFinished = false;
+};
+
+} // namespace daybook::sheepcounting
