@@ -22,6 +22,9 @@
 #include "specialgames/cookjam/cutfruits.hpp"
 #include "specialgames/cookjam/fillbote.hpp"
 #include "specialgames/cookjam/preparepot.hpp"
+#include "specialgames/deredadovevi/cut.hpp"
+#include "specialgames/deredadovevi/foodeditor.hpp"
+#include "specialgames/deredadovevi/kitchen.hpp"
 #include "specialgames/reloadscene.hpp"
 #include "specialgames/sheepcounting/sheepcounting.hpp"
 

@@ -105,9 +105,10 @@ void CutFruits::dropFruits() {
 void CutFruits::dropFruit(int index) {
     const FruitPicture picture = fruitPicture(pFruitId, index);
     const double scale = picture.scaleFactor * random().between(7, 10) / 10;
-    const auto fruit = view().add<Sliceable>(
-        kImages + picture.file,
-        SliceableOptions{.vertices = getPolygon(picture.file), .polygonScale = scale, .size = picture.size * scale});
+    const auto fruit =
+        view().add<Sliceable>(kImages + picture.file, SliceableOptions{.vertices = getPolygon(picture.file),
+                                                                       .polygonScale = scale,
+                                                                       .size = picture.size * scale});
     fruit->position.x = random().between(static_cast<int>(app().gWideScreenCorrection + kDropMargin),
                                          static_cast<int>(fromRight(kDropMargin)));
     fruit->position.y = -random().between(100, 300);

@@ -41,7 +41,8 @@ void FillBote::create() {
     pLidGoal = {lid->pItemXML.requireNumber("finalleft"), lid->pItemXML.requireNumber("finaltop")};
 
     sounds().preload(kPourSound, kSounds + "stir.mp3");
-    pEmitter = newEmitter(*pPot, kSpout, kImages + "jamemitter.json", {.color = juiceColor(pFruitId), .textureFolder = kImages});
+    pEmitter = newEmitter(*pPot, kSpout, kImages + "jamemitter.json",
+                          {.color = juiceColor(pFruitId), .textureFolder = kImages});
     pEmitter->stop();
     layer.group("bowl_front")->toFront();
     addJam(*layer.group("molde"));
@@ -63,7 +64,8 @@ void FillBote::createAccelerometerSimulator() {
 }
 
 void FillBote::didShow() {
-    pInstructions = newAccelerometerHint(*pLayer, {.animationtype = TiltAnimation::Rotation, .position = Vec2{1100, 700}});
+    pInstructions = newAccelerometerHint(
+        *pLayer, {.animationtype = TiltAnimation::Rotation, .position = Vec2{1100, 700}});
     speak("makejam_pourjam.mp3");
     nextStep();
 }
@@ -96,8 +98,7 @@ void FillBote::nextStep() {
         sounds().directPlayVoiceOff("makejam_end.mp3");
         after(4s, [this] { endGame(); });
         break;
-    case State::Final:
-        break;
+    case State::Final: break;
     }
 }
 
@@ -169,7 +170,8 @@ void FillBote::dropStickers() {
     Vec2 home{366, 280};
     Duration delay = 0ms;
     for (const std::string fruitId : kFruitIds) {
-        const auto sticker = pLayer->addAt<Image>({home.x, -200}, kImages + fruitId + "sticker.png", Size{169, 146});
+        const auto sticker =
+            pLayer->addAt<Image>({home.x, -200}, kImages + fruitId + "sticker.png", Size{169, 146});
         sticker->to({.y = home.y, .time = 400ms, .delay = delay, .easing = easing::outQuad});
 
         Snap snap = snapOntoJar(pJarFront->position + kLabelSpot, State::Sticker);

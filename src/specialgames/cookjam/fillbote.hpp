@@ -1,5 +1,5 @@
-// Making jam, last stage: tilting the device pours the jam into the jar, which then gets its lid and the label of
-// its fruit.
+// Making jam, last stage: tilting the device pours the jam into the jar, which then gets its lid and the
+// label of its fruit.
 #pragma once
 
 #include "specialgames/cookjam/jamstage.hpp"
@@ -8,7 +8,7 @@ namespace daybook {
 class Emitter;
 class Hint;
 struct Snap;
-}
+} // namespace daybook
 
 namespace daybook::cookjam {
 

@@ -54,8 +54,10 @@ constexpr std::pair<std::string_view, std::span<const Vec2>> kOutlines[] = {
 // The pictures' sizes, from number 7 down to number 1.
 constexpr int kPictureCount = 7;
 constexpr Size kStrawberrySize{240, 228};
-constexpr Size kRaspberrySizes[kPictureCount] = {{212, 170}, {218, 138}, {208, 165}, {172, 181}, {228, 175}, {213, 170}, {178, 184}};
-constexpr Size kBlueberrySizes[kPictureCount] = {{130, 130}, {126, 129}, {119, 132}, {130, 130}, {131, 128}, {120, 113}, {110, 108}};
+constexpr Size kRaspberrySizes[kPictureCount] = {{212, 170}, {218, 138}, {208, 165}, {172, 181},
+                                                 {228, 175}, {213, 170}, {178, 184}};
+constexpr Size kBlueberrySizes[kPictureCount] = {{130, 130}, {126, 129}, {119, 132}, {130, 130},
+                                                 {131, 128}, {120, 113}, {110, 108}};
 
 } // namespace
 

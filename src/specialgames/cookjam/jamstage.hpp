@@ -34,7 +34,8 @@ protected:
     /// At the left edge; the ingredients stand on it.
     Ref<Image> addMenuPanel() const {
         constexpr Size kSize{353, 665};
-        return addImage({kSize.width / 2 + 30 + app().gWideScreenCorrection, screen().center().y}, "menubg1.png", kSize);
+        return addImage({kSize.width / 2 + 30 + app().gWideScreenCorrection, screen().center().y},
+                        "menubg1.png", kSize);
     }
 
     void gotoStage(const char* scene) const { app().gotoScene(scene, {kScreenFade, JamParams{pFruitId}}); }

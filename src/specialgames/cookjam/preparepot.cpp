@@ -88,8 +88,7 @@ void PreparePot::nextState() {
         celebrateAtPot();
         after(1500ms, [this] { gotoStage(kFillBoteScene); });
         break;
-    case State::Finish:
-        break;
+    case State::Finish: break;
     }
 }
 
@@ -138,7 +137,10 @@ void PreparePot::onTouchSugar() {
         pEmitter->start();
         audio().play(*this, kSounds + "pouringsugar.mp3");
     };
-    pSugar->to({.position = pPot - Vec2{100, 300}, .rotation = kTippedOver, .easing = easing::outQuad, .onComplete = pour});
+    pSugar->to({.position = pPot - Vec2{100, 300},
+                .rotation = kTippedOver,
+                .easing = easing::outQuad,
+                .onComplete = pour});
     // The grains' gravity turns with the bag unless this undoes it.
     pEmitter->rotation = -kTippedOver;
     pSugar->to({.rotation = 0, .time = 300ms, .delay = 3000ms, .onStart = [this] { pEmitter->stop(); }});
@@ -148,20 +150,25 @@ void PreparePot::onTouchSugar() {
 
 void PreparePot::bringSpoon() {
     for (const auto& item : pSideItems)
-        item->to({.x = item->position.x - kMenuSlide, .time = 300ms, .delay = 1000ms, .easing = easing::inQuad});
+        item->to(
+            {.x = item->position.x - kMenuSlide, .time = 300ms, .delay = 1000ms, .easing = easing::inQuad});
     newEmitter(view(), pPot, kImages + "grillsmokeemitter.json", {.textureFolder = kImages});
     pSpoon = addImage({pPot.x, -kSpoonSize.height / 2}, "spoon.png", kSpoonSize);
     pPotFront->toFront();
     characterToFront();
-    tween(*pSpoon, {.y = pPot.y - 150, .time = 400ms, .easing = easing::outQuad, .onComplete = [this] { armSpoon(); }});
+    tween(*pSpoon, {.y = pPot.y - 150, .time = 400ms, .easing = easing::outQuad, .onComplete = [this] {
+                        armSpoon();
+                    }});
 }
 
 void PreparePot::armSpoon() {
-    onHold(*pSpoon, {.when = [this] { return pState == State::Spoon; },
-                     .onPress = [this](const Touch& touch) { pGripOffset = touch.position.x - pSpoon->position.x; },
-                     .onMove = [this](const Touch& touch) { stir(touch.position.x - pGripOffset); }});
+    onHold(*pSpoon,
+           {.when = [this] { return pState == State::Spoon; },
+            .onPress = [this](const Touch& touch) { pGripOffset = touch.position.x - pSpoon->position.x; },
+            .onMove = [this](const Touch& touch) { stir(touch.position.x - pGripOffset); }});
     const Vec2 from = pSpoon->position;
-    showHint(newDragHint(engine().stage(), {.from = from, .to = from - Vec2{kStirReach, 0}, .backvisible = true}));
+    showHint(
+        newDragHint(engine().stage(), {.from = from, .to = from - Vec2{kStirReach, 0}, .backvisible = true}));
 }
 
 void PreparePot::stir(double wantedX) {

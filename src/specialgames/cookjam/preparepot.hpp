@@ -1,4 +1,5 @@
-// Making jam, second stage: fruit and sugar are tipped into the pot, and stirred until they take the fruit's colour.
+// Making jam, second stage: fruit and sugar are tipped into the pot, and stirred until they take the fruit's
+// colour.
 #pragma once
 
 #include "specialgames/cookjam/jamstage.hpp"
@@ -6,7 +7,7 @@
 namespace daybook {
 class Emitter;
 class Hint;
-}
+} // namespace daybook
 
 namespace daybook::cookjam {
 

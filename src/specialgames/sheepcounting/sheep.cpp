@@ -20,7 +20,8 @@ constexpr Duration kMix = 100ms;
 
 } // namespace
 
-Sheep::Sheep(Engine& engine) : SpineObject(engine, {.skeletonFile = kImages + "sheep.json", .position = kStart}) {
+Sheep::Sheep(Engine& engine)
+    : SpineObject(engine, {.skeletonFile = kImages + "sheep.json", .position = kStart}) {
     standUpright(0.5);
     setAnimation(0, "walk", true);
 }
@@ -35,7 +36,9 @@ void Sheep::jump() {
     pState = State::Jumping;
     const double ground = position.y;
     to({.y = ground - kJumpHeight, .time = kRiseTime, .easing = easing::outQuad});
-    to({.y = ground, .time = kFallTime, .delay = kRiseTime, .easing = easing::inQuad, .onComplete = [this] { pState = State::Walking; }});
+    to({.y = ground, .time = kFallTime, .delay = kRiseTime, .easing = easing::inQuad, .onComplete = [this] {
+            pState = State::Walking;
+        }});
     setAnimation(0, "jump", false, kMix);
     addAnimation(0, "walk", true, 0ms, kMix);
 }

@@ -1,5 +1,5 @@
-// Counting sheep: while a lullaby plays, the child taps each sheep over the fence so that Quillet can sleep. The
-// end of the song wins the game; a sheep that runs into the fence wakes him, and it all begins again.
+// Counting sheep: while a lullaby plays, the child taps each sheep over the fence so that Quillet can sleep.
+// The end of the song wins the game; a sheep that runs into the fence wakes him, and it all begins again.
 #pragma once
 
 #include "specialgames/common/specialgame.hpp"
@@ -9,7 +9,7 @@ class ElasticButtonItem;
 class ProgressBar;
 class SpineObject;
 class TapHint;
-}
+} // namespace daybook
 
 namespace daybook::sheepcounting {
 

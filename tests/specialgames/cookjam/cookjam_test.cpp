@@ -14,7 +14,8 @@ using testing::HasSubstr;
 double gapBetween(Vec2 point, const Outline& outline) {
     double gap = distance(point, outline.front());
     for (std::size_t i = 0; i < outline.size(); ++i)
-        gap = std::min(gap, distance(point, nearestOnSegment(point, outline[i], outline[(i + 1) % outline.size()])));
+        gap = std::min(
+            gap, distance(point, nearestOnSegment(point, outline[i], outline[(i + 1) % outline.size()])));
     return gap;
 }
 
@@ -143,7 +144,8 @@ TEST_F(CookJam, StirringCountsTheFingersWayFromSideToSide) {
     move(middle + Vec2{0, 300}, 5);
     EXPECT_EQ(jam->fill.color, kWhite);
 
-    // The first move counts 450, and each further one the 300 by which the finger is beyond the spoon's reach.
+    // The first move counts 450, and each further one the 300 by which the finger is beyond the spoon's
+    // reach.
     for (int moves = 1; moves <= 99; ++moves)
         move(middle + Vec2{450, moves});
     EXPECT_EQ(centerOf("spoon.png"), middle + Vec2(150, 0));

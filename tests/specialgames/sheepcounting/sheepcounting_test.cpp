@@ -29,7 +29,9 @@ public:
     }
 
     double progress() { return findEvenHidden("progressbar").as<Group>()->children()[1]->scale.y; }
-    std::string sleeperDoes() { return find("sleepingquillet").as<SpineObject>()->getCurrentAnimation().value_or(""); }
+    std::string sleeperDoes() {
+        return find("sleepingquillet").as<SpineObject>()->getCurrentAnimation().value_or("");
+    }
 };
 
 TEST_F(CountSheep, TheEndOfTheLullabyWinsAndReplayIntroducesItAgain) {

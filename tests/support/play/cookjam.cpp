@@ -62,7 +62,8 @@ void fillJar(JourneyTest& test, const std::string& fruit) {
 
 void sliceLargestFruit(JourneyTest& test) {
     const auto fruits = test.findAll<Sliceable>();
-    const auto largest = std::ranges::max(fruits, {}, [](const auto& fruit) { return std::abs(signedArea(fruit->outline())); });
+    const auto largest = std::ranges::max(
+        fruits, {}, [](const auto& fruit) { return std::abs(signedArea(fruit->outline())); });
     const Vec2 center = test.screenCenter();
     test.down({largest->position.x, center.y - 340});
     test.move(largest);
