@@ -3,6 +3,10 @@
 #include "core/booksystem/sceneitems/games/boardgames/tictactoe.hpp"
 #include "core/booksystem/sceneitems/games/language/traceshapes.hpp"
 #include "core/booksystem/sceneitems/games/paintandcolor/colourasreference.hpp"
+#include "core/booksystem/sceneitems/games/maths/additionanditemscount.hpp"
+#include "core/booksystem/sceneitems/games/maths/fromlisttocontainers.hpp"
+#include "core/booksystem/sceneitems/games/maths/series.hpp"
+#include "core/booksystem/sceneitems/games/maths/tapflyingoperation.hpp"
 
 namespace daybook {
 
@@ -11,6 +15,10 @@ ItemCatalogue gameModules() {
     games["boardgames.tictactoe"] = newItem<tictactoe::TicTacToe>;
     games["language.traceshapes"] = newItem<TraceShapes>;
     games["paintandcolor.colourasreference"] = newItem<ColourAsReference>;
+    games["maths.additionanditemscount"] = newItem<maths::AdditionAndItemsCount>;
+    games["maths.fromlisttocontainers"] = newItem<maths::FromListToContainers>;
+    games["maths.series"] = newItem<maths::Series>;
+    games["maths.tapflyingoperation"] = newItem<maths::TapFlyingOperation>;
     return games;
 }
 

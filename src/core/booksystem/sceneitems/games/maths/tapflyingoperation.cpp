@@ -1,0 +1,160 @@
+#include "core/booksystem/sceneitems/games/maths/tapflyingoperation.hpp"
+
+#include "core/coreinit.hpp"
+#include "core/displayextensions/squash.hpp"
+#include "core/libs/instructions/tap.hpp"
+#include "core/libs/tablehelper.hpp"
+
+namespace daybook::maths {
+namespace {
+
+constexpr Vec2 kHintRest{100, 100};
+constexpr Vec2 kHintOffset{0, 50};
+constexpr double kVanished = 0.0001;
+constexpr double kTappedScale = 0.5;
+constexpr Duration kPopTime = 700ms;
+constexpr Duration kFirstFlyerDelay = 1000ms;
+constexpr Duration kRetryDelay = 300ms;
+constexpr int kHighestFlight = 350;
+constexpr int kLowestFlight = 850;
+constexpr int kProbStep = 5;
+constexpr int kProbWithHint = 100;
+
+} // namespace
+
+Duration TapFlyingOperation::TimeRange::draw(Random& random) const {
+    return Duration(random.between(shortest, longest));
+}
+
+TapFlyingOperation::Puzzle TapFlyingOperation::Puzzle::read(const XmlNode& xml) {
+    const int largest = xml.requireInteger("max");
+    if (largest < kSmallestLimit)
+        throw Error(R"({} needs a "max" of at least {})", xml.describe(), kSmallestLimit);
+    return {.rules = {parseOperationTypes(xml.requireAttribute("operations")),
+                      parseResultKinds(xml.requireAttribute("resulttype")), largest},
+            .crossing = {xml.requireInteger("minspeed"), xml.requireInteger("maxspeed")},
+            .pause = {xml.requireInteger("mincreationtime"), xml.requireInteger("maxcreationtime")}};
+}
+
+void TapFlyingOperation::build() {
+    const XmlNode objects = pItemXML.requireChild("objects");
+    pLeftBound = objects.requireNumber("leftbound");
+    pRightBound = objects.requireNumber("rightbound");
+    readFlyerLook(objects.requireChild("item"));
+
+    pOperation = addItem<SimpleText>("operation", pItemXML.requireChild("operation"));
+    pOperation->changeText(" ");
+    // The character must not hide a flyer.
+    pGameGroup->toFront();
+    pInstructions = newTapHint(*pGameGroup, kHintRest);
+}
+
+void TapFlyingOperation::readFlyerLook(const XmlNode& xml) {
+    pLook = {.skeleton = {.skeletonFile = pResourcePath + xml.requireAttribute("skeletonfile"),
+                          .imagesPath = pResourcePath + xml.requireAttribute("imagespath")},
+             .style = {.font = xml.attribute("font", ""),
+                       .fontSize = xml.requireNumber("fontsize"),
+                       .width = xml.requireNumber("fontwidth"),
+                       .align = Align::Center},
+             .color = hex2rgb(xml.attribute("color")),
+             .textPlace = {xml.number("textleft", 0), xml.number("texttop", 0)}};
+    // Flyers are made by a timer, where the error would not name the scene.
+    if (!fileExists(engine(), pLook.skeleton.skeletonFile))
+        throw Error("the skeleton {} is missing", pLook.skeleton.skeletonFile);
+}
+
+void TapFlyingOperation::customStartGame() {
+    pOldOperations.clear();
+    nextIteration();
+}
+
+void TapFlyingOperation::nextIteration() {
+    beforeNextIteration();
+    pPuzzle = Puzzle::read(puzzle());
+    const Question question = createComplexOperation(random(), pPuzzle.rules, pOldOperations);
+    pSolution = question.result;
+    pProb = 0;
+    pGameFinished = false;
+
+    pOperation->changeText(question.operation.text());
+    pOperation->pDisplayGroup->setScale(kVanished);
+    springBack(*pOperation->pDisplayGroup, kPopTime);
+    launchAfter(kFirstFlyerDelay);
+}
+
+void TapFlyingOperation::launchAfter(Duration delay) {
+    pCreationTimer.replace(after(delay, [this] { createFlyingObject(); }));
+}
+
+void TapFlyingOperation::createFlyingObject() {
+    if (pGameFinished)
+        return;
+    const auto flyer = addFlyer(drawValue());
+    flyer->position = {pLeftBound, random().between(kHighestFlight, kLowestFlight)};
+    const Duration crossing = pPuzzle.crossing.draw(random());
+    flyer->to({.x = pRightBound, .time = crossing, .onComplete = [this, &gone = *flyer] { destroyFlyingObject(gone); }});
+
+    if (isHintFree()) {
+        pInstructions->position = flyer->position + kHintOffset;
+        pInstructions->startAnimation();
+        pHintRide = pInstructions->to({.x = pRightBound, .time = crossing});
+    }
+    launchAfter(pPuzzle.pause.draw(random()));
+}
+
+std::string TapFlyingOperation::drawValue() {
+    const int anyNumber = random().between(1, pPuzzle.rules.largest);
+    pProb = isHintFree() ? kProbWithHint : pProb + kProbStep;
+    if (!random().percentBelow(pProb))
+        return std::to_string(anyNumber);
+    pProb = 0;
+    return pSolution;
+}
+
+Ref<Flyer> TapFlyingOperation::addFlyer(std::string value) {
+    const auto flyer = pFlyingObjects.emplace_back(pGameGroup->add<Flyer>());
+    flyer->pSpine = flyer->add<SpineObject>(pLook.skeleton);
+    flyer->pSpine->standUpright();
+    flyer->pText = flyer->addAt<Text>(pLook.textPlace, value, pLook.style, pLook.color);
+    flyer->pValue = std::move(value);
+    flyer->onTouch([this, &touched = *flyer](const Touch& touch) {
+        if (!touch.began() || pGameFinished || touched.pTouched)
+            return false;
+        onTouchObject(touched);
+        return true;
+    });
+    return flyer;
+}
+
+void TapFlyingOperation::destroyFlyingObject(Flyer& flyer) {
+    removeItem(pFlyingObjects, Ref(flyer));
+    flyer.remove();
+}
+
+void TapFlyingOperation::onTouchObject(Flyer& flyer) {
+    flyer.pTouched = true;
+    sounds().stopVoiceOff();
+    flyer.cancelTweens();
+    flyer.setScale(kTappedScale);
+    springBack(flyer, kPopTime);
+    flyer.pText->visible = false;
+
+    const bool isRight = flyer.pValue == pSolution;
+    flyer.pSpine->setAnimation(0, isRight ? "gameok" : "gamewrong", false);
+    if (isRight) {
+        goodAnswer();
+        destroyInstructions();
+        return;
+    }
+    // Wrong taps may come in quick succession. Only the latest may leave a timer, which a right tap cancels.
+    pTimer.cancel();
+    badAnswerThenRetry(kRetryDelay);
+    pGameFinished = false;
+}
+
+void TapFlyingOperation::destroy() {
+    sounds().stopAmbience();
+    afterDestroy();
+}
+
+} // namespace daybook::maths
