@@ -2,11 +2,11 @@
 
 #include "core/booksystem/sceneitems/games/boardgames/tictactoe.hpp"
 #include "core/booksystem/sceneitems/games/language/traceshapes.hpp"
-#include "core/booksystem/sceneitems/games/paintandcolor/colourasreference.hpp"
 #include "core/booksystem/sceneitems/games/maths/additionanditemscount.hpp"
 #include "core/booksystem/sceneitems/games/maths/fromlisttocontainers.hpp"
 #include "core/booksystem/sceneitems/games/maths/series.hpp"
 #include "core/booksystem/sceneitems/games/maths/tapflyingoperation.hpp"
+#include "core/booksystem/sceneitems/games/paintandcolor/colourasreference.hpp"
 
 namespace daybook {
 

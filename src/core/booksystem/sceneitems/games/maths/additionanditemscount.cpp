@@ -56,24 +56,26 @@ void AdditionAndItemsCount::build() {
 
 void AdditionAndItemsCount::addButton(int number) {
     const Vec2 cell{(number - 1) % kPadColumns, (number - 1) / kPadColumns};
-    const auto button = pButtons.emplace_back(
-        pGameGroup->addAt<Image>(kFirstButton + kButtonStep * cell, file(pictureOf("button", number)), kButtonSize));
+    const auto button = pButtons.emplace_back(pGameGroup->addAt<Image>(
+        kFirstButton + kButtonStep * cell, file(pictureOf("button", number)), kButtonSize));
     const auto press = [&key = *button](const Touch&) {
         key.cancelTweens();
         key.setScale(kPressedScale);
     };
     // A button that is held while another one locks the pad still has to come up again.
-    onHold(*button, {.when = [this, &key = *button] { return !pGameFinished || key.hasFocus(); },
-                     .onPress = press,
-                     .onRelease = [this, &key = *button, number](const Touch&) { onTouchButton(key, number); },
-                     .consumes = false});
+    onHold(*button,
+           {.when = [this, &key = *button] { return !pGameFinished || key.hasFocus(); },
+            .onPress = press,
+            .onRelease = [this, &key = *button, number](const Touch&) { onTouchButton(key, number); },
+            .consumes = false});
 }
 
 void AdditionAndItemsCount::nextIteration() {
     beforeNextIteration();
     pTextItem.discard();
     pSolutionItems.discard();
-    const Operation sum = createComplexOperation(random(), additionRulesFor(pIteration), pOldOperations).operation;
+    const Operation sum =
+        createComplexOperation(random(), additionRulesFor(pIteration), pOldOperations).operation;
     pSolution = sum.c;
 
     pTextItem = pGameGroup->addAt<Group>(kStatementPlace - kSecondAddend / 2);

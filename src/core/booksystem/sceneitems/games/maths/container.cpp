@@ -39,8 +39,8 @@ void Container::release(const DisplayObject& object) {
 }
 
 int Container::count() const {
-    return static_cast<int>(
-        std::count_if(pPositions.begin(), pPositions.end(), [](const Slot& slot) { return bool(slot.pItem); }));
+    return static_cast<int>(std::count_if(pPositions.begin(), pPositions.end(),
+                                          [](const Slot& slot) { return bool(slot.pItem); }));
 }
 
 void Container::updateZIndexs() {
@@ -50,7 +50,8 @@ void Container::updateZIndexs() {
 }
 
 Container::Slot* Container::findFirstFreePosition() {
-    const auto free = std::find_if(pPositions.begin(), pPositions.end(), [](const Slot& slot) { return !slot.pItem; });
+    const auto free =
+        std::find_if(pPositions.begin(), pPositions.end(), [](const Slot& slot) { return !slot.pItem; });
     return free == pPositions.end() ? nullptr : &*free;
 }
 

@@ -127,11 +127,13 @@ void FromListToContainers::addStatementCell(std::size_t k) {
 
 void FromListToContainers::addContainer(std::size_t k) {
     const auto container = pSolution[k].pContainer = pContainers->add<Container>(pSlots);
-    container->pText = addNumber(*container, fmt::format("container{}", k + 1), pContainerXML.requireChild("text"), 0);
+    container->pText =
+        addNumber(*container, fmt::format("container{}", k + 1), pContainerXML.requireChild("text"), 0);
     container->centerOn(stepOf(pContainerXML, 0) * static_cast<double>(k));
 }
 
-Ref<SimpleText> FromListToContainers::addNumber(Group& parent, std::string id, const XmlNode& xml, int number) const {
+Ref<SimpleText> FromListToContainers::addNumber(Group& parent, std::string id, const XmlNode& xml,
+                                                int number) const {
     const auto text = addItem<SimpleText>(std::move(id), xml);
     text->changeText(std::to_string(number));
     parent.insert(*text->pDisplayGroup);
@@ -139,8 +141,8 @@ Ref<SimpleText> FromListToContainers::addNumber(Group& parent, std::string id, c
 }
 
 Ref<Image> FromListToContainers::addBox(const XmlNode& objectXML, Vec2 at) const {
-    return pBoard->addAt<Image>(at, file("fromlisttocontainers/" + objectXML.requireAttribute("id") + "box.png"),
-                                kBoxSize);
+    return pBoard->addAt<Image>(
+        at, file("fromlisttocontainers/" + objectXML.requireAttribute("id") + "box.png"), kBoxSize);
 }
 
 void FromListToContainers::createObject(std::size_t k) {
@@ -193,7 +195,8 @@ void FromListToContainers::onPickObject(Object& object) {
 
     pBasket->cancelTweens();
     pBasket->setScale(1);
-    pBasket->to({.scale = kPulseScale, .time = kPulseTime, .easing = easing::thereAndBack, .iterations = kForever});
+    pBasket->to(
+        {.scale = kPulseScale, .time = kPulseTime, .easing = easing::thereAndBack, .iterations = kForever});
 }
 
 void FromListToContainers::onMoveObject(const Object& object) {
@@ -222,7 +225,8 @@ void FromListToContainers::onDropObject(Object& object) {
 
 bool FromListToContainers::isOverBasket(const Object& object) const {
     const Vec2 dropPoint = pGameGroup->localToContent(pBasket->position + kDropPoint * pBasket->scale);
-    return distance(object.contentBounds().center(), dropPoint) < kDropDistance || object.position.y > kDropLine;
+    return distance(object.contentBounds().center(), dropPoint) < kDropDistance ||
+           object.position.y > kDropLine;
 }
 
 void FromListToContainers::sendBack(Object& object) {
@@ -250,8 +254,9 @@ std::optional<bool> FromListToContainers::checkResult(bool judges) {
     if (pGameFinished)
         return std::nullopt;
     sounds().stopVoiceOff();
-    const bool isRight = std::all_of(pSolution.begin(), pSolution.end(),
-                                     [](const Wish& wish) { return wish.pContainer->count() == wish.pNumObjects; });
+    const bool isRight = std::all_of(pSolution.begin(), pSolution.end(), [](const Wish& wish) {
+        return wish.pContainer->count() == wish.pNumObjects;
+    });
     if (!judges)
         return isRight;
 

@@ -80,7 +80,8 @@ Question createComplexOperation(Random& random, const OperationRules& rules, std
     return {operation, std::to_string(operation.c)};
 }
 
-std::string createEquationFromResult(Random& random, const OperationRules& rules, const Operation& operation) {
+std::string createEquationFromResult(Random& random, const OperationRules& rules,
+                                     const Operation& operation) {
     const int result = operation.c;
     if (random.pick(rules.types) == OperationType::Addition) {
         const auto isUnused = [&](int number) { return number != operation.a && number != operation.b; };

@@ -98,14 +98,15 @@ void Series::addSourceItem(int item) {
 }
 
 void Series::layPattern(int length) {
-    const auto pattern = drawPattern(random(), static_cast<int>(pItems.size()), puzzle().requireInteger("min"),
-                                     puzzle().requireInteger("max"));
+    const auto pattern = drawPattern(random(), static_cast<int>(pItems.size()),
+                                     puzzle().requireInteger("min"), puzzle().requireInteger("max"));
     pSolution.clear();
     for (int i = 0; i < length; ++i)
         pSolution.push_back(pattern[i % pattern.size()]);
 
     // At least one piece is left to the child, or the iteration could not end.
-    const int laid = std::clamp(puzzle().integer("numpiecesatstart", static_cast<int>(pattern.size())), 0, length - 1);
+    const int laid =
+        std::clamp(puzzle().integer("numpiecesatstart", static_cast<int>(pattern.size())), 0, length - 1);
     for (int i = 0; i < laid; ++i)
         addPiece(numbered("solution", i), pSolution[i], pPositions[i] + kFootOffset);
     pIndex = laid;
@@ -144,7 +145,8 @@ void Series::place(const Copy& copy) {
     playSound("gameok");
     burstStars(*pGameGroup, copy.picture.position);
     copy.picture.removeListeners();
-    copy.picture.to({.position = pPositions[pIndex] + kFootOffset, .scale = 1, .alpha = 1, .time = kPlaceTime});
+    copy.picture.to(
+        {.position = pPositions[pIndex] + kFootOffset, .scale = 1, .alpha = 1, .time = kPlaceTime});
     destroyInstructions();
     if (++pIndex < pSolution.size()) {
         dispatchGameOK();

@@ -92,7 +92,9 @@ void TapFlyingOperation::createFlyingObject() {
     const auto flyer = addFlyer(drawValue());
     flyer->position = {pLeftBound, random().between(kHighestFlight, kLowestFlight)};
     const Duration crossing = pPuzzle.crossing.draw(random());
-    flyer->to({.x = pRightBound, .time = crossing, .onComplete = [this, &gone = *flyer] { destroyFlyingObject(gone); }});
+    flyer->to({.x = pRightBound, .time = crossing, .onComplete = [this, &gone = *flyer] {
+                   destroyFlyingObject(gone);
+               }});
 
     if (isHintFree()) {
         pInstructions->position = flyer->position + kHintOffset;

@@ -1,0 +1,88 @@
+#include "core/booksystem/sceneitems/games/maths/additionanditemscount.hpp"
+
+#include "mathstest.hpp"
+#include "support/play/additions.hpp"
+
+namespace daybook {
+namespace {
+
+using testing::ElementsAre;
+
+class Additions : public MathsTest {
+protected:
+    /// Returns the first sum.
+    int begin() {
+        enterGame("day", "additions");
+        watchGame();
+        startAdditions(*this);
+        addends = readNumerals(*this);
+        return addends[0] + addends[1];
+    }
+    static std::string spoken(int number) { return fmt::format("number{}.mp3", number); }
+
+    std::vector<int> addends;
+};
+
+TEST(AdditionRules, SumsGrowEveryThirdIterationUpToNine) {
+    for (const auto& [iteration, largest] : {std::pair{1, 5}, {3, 5}, {4, 7}, {6, 7}, {7, 9}, {40, 9}})
+        EXPECT_EQ(maths::additionRulesFor(iteration).largest, largest) << iteration;
+}
+
+TEST_F(Additions, IsPlayedToItsEndAndAgain) {
+    enterGame("day", "additions");
+    EXPECT_TRUE(heard("en/additions.mp3"));
+    playAdditions(*this);
+    EXPECT_TRUE(isCompleted("day", "additions"));
+    pressReplay();
+    playAdditions(*this);
+}
+
+TEST_F(Additions, SpeaksTheSumThenHintsAndForgivesAWrongTap) {
+    const int sum = begin();
+    EXPECT_TRUE(shows(fmt::format("dots{}.png", sum)));
+    waitForSound(spoken(addends[0]), 100ms);
+    waitForSound("plus.mp3", 1100ms);
+    takeSounds();
+    waitForSound(spoken(addends[1]), 1100ms);
+    EXPECT_FALSE(shows("taphint"));
+    EXPECT_LT(distance(waitFor("taphint", 1100ms)->localToContent(), centerOf(padButton(sum))), 1);
+    snap("hint");
+
+    tap(padButton(9));
+    tap(padButton(sum));
+    EXPECT_THAT(verdicts, ElementsAre("gameKO")) << "the pad is locked for a moment";
+    wait(300ms);
+    tap(padButton(sum));
+    EXPECT_THAT(verdicts, ElementsAre("gameKO", "gameIterationOK"));
+    EXPECT_THAT(readNumerals(*this), ElementsAre(addends[0], addends[1], sum));
+    EXPECT_TRUE(heard(spoken(sum)));
+    EXPECT_FALSE(shows("taphint"));
+}
+
+TEST_F(Additions, AQuickAnswerEndsTheSpeechAndFreesAButtonThatIsHeld) {
+    const int sum = begin();
+    down(padButton(9), 1);
+    tap(padButton(sum));
+    up(1);
+    wait(2s);
+    EXPECT_FALSE(heard("plus.mp3"));
+    EXPECT_EQ(find(padButton(9))->scale, Vec2(1, 1));
+    EXPECT_THAT(verdicts, ElementsAre("gameIterationOK"));
+}
+
+TEST_F(Additions, JudgesNothingBeforeTheFirstSumAndFallsSilentWhenLeft) {
+    enterGame("day", "additions");
+    watchGame();
+    wait(1300ms);
+    tap("playbutton_big.png");
+    tap(padButton(1));
+    EXPECT_THAT(verdicts, ElementsAre());
+    wait(1s);
+    pressBackButton();
+    takeSounds();
+    wait(3s);
+    EXPECT_THAT(takeSounds(), testing::Not(testing::Contains(testing::HasSubstr("number"))));
+}
+
+} // namespace
+} // namespace daybook

@@ -1,0 +1,112 @@
+#include "mathstest.hpp"
+#include "support/play/shoplist.hpp"
+
+namespace daybook {
+namespace {
+
+using testing::ElementsAre;
+
+class Shoplist : public MathsTest {
+protected:
+    ShoppingLine begin() {
+        enterGame("day", "shoplist");
+        watchGame();
+        return readShoppingList(*this).at(0);
+    }
+    void buy(const ShoppingLine& line, int count) {
+        for (int i = 0; i < count; ++i)
+            drag(line.box, shoppingBasket(*this));
+        wait(600ms);
+    }
+    void check() {
+        tap("checkbutton");
+        wait(400ms);
+    }
+    Ref<Group> counter() { return find("container1").as<Group>(); }
+    int counted() { return std::stoi(counter()->children().back().as<Text>()->text()); }
+    Ref<DisplayObject> lastBought() { return counter()->parent()->children().front(); }
+};
+
+TEST_F(Shoplist, IsPlayedPastADecoyAndAWrongCountToItsEndAndAgain) {
+    const ShoppingLine line = begin();
+    EXPECT_TRUE(heard("en/shoplist.mp3"));
+    tap(line.box.ends_with("applebox.png") ? "pearbox.png" : "applebox.png");
+    check();
+    EXPECT_THAT(verdicts, ElementsAre("gameKO", "gameKO"));
+    playShoplist(*this);
+    EXPECT_EQ(std::count(verdicts.begin(), verdicts.end(), "gameIterationOK"), 5);
+    EXPECT_TRUE(isCompleted("day", "shoplist"));
+
+    pressReplay();
+    EXPECT_EQ(readShoppingList(*this).size(), 1u);
+    EXPECT_EQ(counted(), 0);
+    playShoplist(*this);
+}
+
+TEST_F(Shoplist, OneTooManyCanBeTakenOutAgain) {
+    const ShoppingLine line = begin();
+    EXPECT_TRUE(shows("draghint"));
+    buy(line, line.count);
+    EXPECT_FALSE(shows("draghint"));
+    EXPECT_LT(distance(find("taphint")->localToContent(), centerOf("checkbutton")), 1);
+
+    buy(line, 1);
+    EXPECT_FALSE(shows("taphint"));
+    check();
+    wait(500ms);
+    EXPECT_EQ(counted(), line.count + 1);
+
+    takeSounds();
+    const auto spare = lastBought();
+    const Vec2 counterPlace = centerOf(counter());
+    down(spare);
+    move(screenCenter(), 4);
+    EXPECT_EQ(centerOf(counter()), counterPlace);
+    up();
+    EXPECT_TRUE(heard(fmt::format("number{}.mp3", line.count)));
+    wait(600ms);
+    EXPECT_EQ(counter()->parent()->children().size(), line.count + 1u);
+    check();
+    EXPECT_THAT(verdicts, ElementsAre("gameKO", "gameIterationOK"));
+}
+
+TEST_F(Shoplist, RefusesADropBesideTheBasketAndOneIntoAFullContainer) {
+    const ShoppingLine line = begin();
+    drag(line.box, centerOf(line.box) + Vec2{-100, 0});
+    EXPECT_TRUE(heard("number0.mp3"));
+    wait(600ms);
+    EXPECT_EQ(counted(), 0);
+    EXPECT_EQ(find("basket.png")->scale, Vec2(1, 1));
+
+    drag(line.box, counter());
+    EXPECT_EQ(counted(), 1) << "the cart takes things too";
+    buy(line, 6);
+    EXPECT_EQ(counted(), 6);
+    EXPECT_THAT(verdicts, ElementsAre());
+}
+
+TEST_F(Shoplist, WhatIsStillHeldAtTheVerdictDoesNotCount) {
+    const ShoppingLine line = begin();
+    buy(line, line.count);
+    down(line.box, 1);
+    move(shoppingBasket(*this), 4, 1);
+    check();
+    up(1);
+    EXPECT_EQ(counted(), line.count);
+    EXPECT_THAT(verdicts, ElementsAre("gameIterationOK"));
+}
+
+TEST_F(Shoplist, CanBeLeftInMidDrag) {
+    const ShoppingLine line = begin();
+    down(line.box, 1);
+    move(screenCenter(), 4, 1);
+    pressBackButton();
+    takeSounds();
+    wait(3s);
+    EXPECT_FALSE(heard("number0.mp3"));
+    EXPECT_FALSE(shows("basket.png"));
+    EXPECT_FALSE(isCompleted("day", "shoplist"));
+}
+
+} // namespace
+} // namespace daybook
