@@ -7,6 +7,11 @@
 #include "core/booksystem/sceneitems/games/maths/series.hpp"
 #include "core/booksystem/sceneitems/games/maths/tapflyingoperation.hpp"
 #include "core/booksystem/sceneitems/games/paintandcolor/colourasreference.hpp"
+#include "core/booksystem/sceneitems/games/language/chooseimage.hpp"
+#include "core/booksystem/sceneitems/games/sortandclassify/fillthegaps.hpp"
+#include "core/booksystem/sceneitems/games/sortandclassify/quiz.hpp"
+#include "core/booksystem/sceneitems/games/sortandclassify/samepattern.hpp"
+#include "core/booksystem/sceneitems/games/sortandclassify/tidyup.hpp"
 
 namespace daybook {
 
@@ -19,6 +24,11 @@ ItemCatalogue gameModules() {
     games["maths.fromlisttocontainers"] = newItem<maths::FromListToContainers>;
     games["maths.series"] = newItem<maths::Series>;
     games["maths.tapflyingoperation"] = newItem<maths::TapFlyingOperation>;
+    games["language.chooseimage"] = newItem<ChooseImage>;
+    games["sortandclassify.fillthegaps"] = newItem<sortandclassify::FillTheGaps>;
+    games["sortandclassify.quiz"] = newItem<sortandclassify::Quiz>;
+    games["sortandclassify.samepattern"] = newItem<sortandclassify::SamePattern>;
+    games["sortandclassify.tidyup"] = newItem<sortandclassify::TidyUp>;
     return games;
 }
 
