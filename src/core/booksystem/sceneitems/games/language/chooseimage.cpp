@@ -93,7 +93,8 @@ Hold ChooseImage::onTouchObject(Image& image, bool right) {
         else
             badAnswerThenRetry(kRetryDelay);
     };
-    return {.when = [this] { return !pGameFinished; }, .onPress = press, .onRelease = release, .consumes = false};
+    return {
+        .when = [this] { return !pGameFinished; }, .onPress = press, .onRelease = release, .consumes = false};
 }
 
 Squash ChooseImage::onTouchAudioButton() {

@@ -7,7 +7,8 @@
 namespace daybook::sortandclassify {
 namespace {
 
-constexpr Bounds kDropAreas[] = {Bounds::around({200, 420}, {400, 370}), Bounds::around({670, 420}, {470, 370}),
+constexpr Bounds kDropAreas[] = {Bounds::around({200, 420}, {400, 370}),
+                                 Bounds::around({670, 420}, {470, 370}),
                                  Bounds::around({1132, 420}, {400, 370})};
 constexpr double kReach = 200;
 constexpr double kLiftedScale = 1.07;
@@ -56,7 +57,8 @@ void FillTheGaps::nextIteration() {
 
     destroyInstructions();
     if (pIteration == 1) {
-        pInstructions = newDragHint(*pGameGroup, {.from = pPieces.front().start, .to = pPieces.front().target});
+        pInstructions =
+            newDragHint(*pGameGroup, {.from = pPieces.front().start, .to = pPieces.front().target});
         pInstructions->startAnimation();
     }
 }

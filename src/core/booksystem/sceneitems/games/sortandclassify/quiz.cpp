@@ -55,7 +55,8 @@ Drag Quiz::onTouchPiece(Image& card) {
         card.toFront();
         vacate(pSlots, card);
     };
-    return {.when = [this] { return !pGameFinished; }, .onGrab = grab, .onDrop = [this, &card] { drop(card); }};
+    return {
+        .when = [this] { return !pGameFinished; }, .onGrab = grab, .onDrop = [this, &card] { drop(card); }};
 }
 
 void Quiz::drop(Image& card) {
