@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/games/catalogue.hpp"
 
+#include "core/booksystem/sceneitems/games/arcade/pong.hpp"
 #include "core/booksystem/sceneitems/games/boardgames/tictactoe.hpp"
 #include "core/booksystem/sceneitems/games/language/chooseimage.hpp"
 #include "core/booksystem/sceneitems/games/language/traceshapes.hpp"
@@ -7,6 +8,10 @@
 #include "core/booksystem/sceneitems/games/maths/fromlisttocontainers.hpp"
 #include "core/booksystem/sceneitems/games/maths/series.hpp"
 #include "core/booksystem/sceneitems/games/maths/tapflyingoperation.hpp"
+#include "core/booksystem/sceneitems/games/direction/mazewitharrows.hpp"
+#include "core/booksystem/sceneitems/games/direction/penalties.hpp"
+#include "core/booksystem/sceneitems/games/language/traceshapes.hpp"
+#include "core/booksystem/sceneitems/games/memory/hideandseek.hpp"
 #include "core/booksystem/sceneitems/games/paintandcolor/colourasreference.hpp"
 #include "core/booksystem/sceneitems/games/sortandclassify/fillthegaps.hpp"
 #include "core/booksystem/sceneitems/games/sortandclassify/quiz.hpp"
@@ -17,8 +22,12 @@ namespace daybook {
 
 ItemCatalogue gameModules() {
     ItemCatalogue games;
+    games["arcade.pong"] = newItem<Pong>;
     games["boardgames.tictactoe"] = newItem<tictactoe::TicTacToe>;
+    games["direction.mazewitharrows"] = newItem<MazeWithArrows>;
+    games["direction.penalties"] = newItem<Penalties>;
     games["language.traceshapes"] = newItem<TraceShapes>;
+    games["memory.hideandseek"] = newItem<HideAndSeek>;
     games["paintandcolor.colourasreference"] = newItem<ColourAsReference>;
     games["maths.additionanditemscount"] = newItem<maths::AdditionAndItemsCount>;
     games["maths.fromlisttocontainers"] = newItem<maths::FromListToContainers>;
