@@ -32,6 +32,13 @@ void JourneyTest::pressBackButton() {
     waitForSceneAfter(left);
 }
 
+void JourneyTest::pressPlayButton() {
+    const auto button = waitFor("playbutton_big.png");
+    waitUntil([&] { return button->scale.x >= 1; }, kPatience, "the play button");
+    tap(button);
+    wait(1100ms);
+}
+
 void JourneyTest::waitForSceneAfter(const std::string& left) {
     waitUntil(
         [&] { return scene() != left && !nameHolds(scene(), "loading") && !engine().scenes().isChanging(); },

@@ -23,6 +23,8 @@ public:
     void enterGame(const std::string& bookId, const std::string& gameId);
     /// The app's button, in the corner. Returns when the scene that it leads to takes touches.
     void pressBackButton();
+    /// The button that dims an in-book game. Returns when its first iteration has begun.
+    void pressPlayButton();
 
     // The game-completed overlay
 

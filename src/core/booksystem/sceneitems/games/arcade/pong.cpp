@@ -68,7 +68,8 @@ void Pong::build() {
     pUserScore = addScore(pItemXML.requireChild("userscore"));
 
     const Vec2 home = pUserPusher->pHome;
-    pDragInstructions = newDragHint(*pGameGroup, {.from = home, .to = home + kHintStroke, .backvisible = true});
+    pDragInstructions =
+        newDragHint(*pGameGroup, {.from = home, .to = home + kHintStroke, .backvisible = true});
     pDragInstructions->startAnimation();
     onFrame([this] { onEnterFrame(); });
 }
@@ -232,7 +233,8 @@ void Pong::scoreGoal(Side scorer) {
     }
     pGameFinished = true;
     pTouchArea->releaseFocus();
-    pTimer = after(kGoalPause, [this, scorer] { dispatchGameCompleted({.defeat = scorer == Side::Computer}); });
+    pTimer =
+        after(kGoalPause, [this, scorer] { dispatchGameCompleted({.defeat = scorer == Side::Computer}); });
 }
 
 void Pong::nextPoint(Side scorer) {

@@ -35,8 +35,8 @@ Maze::Maze(int rows, int columns)
 
 Maze Maze::generate(int rows, int columns, Random& random, const Log& log) {
     if (rows < kSmallestSide || columns < kSmallestSide)
-        throw Error("a maze needs at least {0} rows and {0} columns, but has {1} and {2}", kSmallestSide, rows,
-                    columns);
+        throw Error("a maze needs at least {0} rows and {0} columns, but has {1} and {2}", kSmallestSide,
+                    rows, columns);
 
     // No path is shorter than this one, which serves should every walk run into a dead end.
     Maze longest = straight(rows, columns);
@@ -103,7 +103,8 @@ void Maze::complicateMaze(Random& random) {
     }
 }
 
-/// Never in the order of `kDirections`. So from the first cell east comes first, where the game's hint points.
+/// Never in the order of `kDirections`. So from the first cell east comes first, where the game's hint
+/// points.
 std::vector<Maze::Direction> Maze::shuffledWays(Place place, Random& random) const {
     std::vector<Direction> ways;
     for (const Direction direction : kDirections)

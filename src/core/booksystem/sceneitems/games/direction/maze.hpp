@@ -14,7 +14,8 @@ class Random;
 class Maze {
 public:
     enum class Direction { North, South, West, East };
-    static constexpr std::array kDirections{Direction::North, Direction::South, Direction::West, Direction::East};
+    static constexpr std::array kDirections{Direction::North, Direction::South, Direction::West,
+                                            Direction::East};
 
     struct Place {
         bool operator==(const Place&) const = default;
@@ -26,8 +27,8 @@ public:
         int pColumn = 1;
     };
 
-    /// Its path is half as long again as the maze is wide or, on a grid that has no room for that, the longest
-    /// that was found. Throws an Error for fewer than two rows or columns.
+    /// Its path is half as long again as the maze is wide or, on a grid that has no room for that, the
+    /// longest that was found. Throws an Error for fewer than two rows or columns.
     static Maze generate(int rows, int columns, Random& random, const Log& log);
 
     int rows() const { return pRows; }

@@ -20,7 +20,8 @@ constexpr Duration kLockAfterBump = 500ms;
 } // namespace
 
 void MazeWithArrows::build() {
-    for (const XmlNode& pair : unsortTable(random(), requireChildren(pItemXML.requireChild("objects"), "pair")))
+    for (const XmlNode& pair :
+         unsortTable(random(), requireChildren(pItemXML.requireChild("objects"), "pair")))
         pXMLObjCharacterPairs.push_back({pair.requireChild("character"), pair.requireChild("object")});
 
     pXMLCell = pItemXML.requireChild("cell");
@@ -128,10 +129,10 @@ void MazeWithArrows::tryToMoveCharacter(Maze::Direction direction) {
 
 void MazeWithArrows::moveTo(Maze::Place place) {
     pCharacterPlace = place;
-    pCharacter->to({.position = positionOf(place),
-                    .time = kStepTime,
-                    .easing = easing::outQuad,
-                    .onComplete = [this] { pAnimating = false; }});
+    pCharacter->to(
+        {.position = positionOf(place), .time = kStepTime, .easing = easing::outQuad, .onComplete = [this] {
+             pAnimating = false;
+         }});
     checkResult();
     destroyInstructions();
     highlightAvailableCells();
@@ -141,8 +142,9 @@ void MazeWithArrows::bumpTowards(Maze::Place place) {
     badAnswerThenRetry(kLockAfterBump);
     const Vec2 home = positionOf(pCharacterPlace);
     pCharacter->to({.position = lerp(home, positionOf(place), kBumpShare), .time = kBumpTime});
-    pCharacter->to(
-        {.position = home, .time = kBumpTime, .delay = kBumpTime, .onComplete = [this] { pAnimating = false; }});
+    pCharacter->to({.position = home, .time = kBumpTime, .delay = kBumpTime, .onComplete = [this] {
+                        pAnimating = false;
+                    }});
 }
 
 void MazeWithArrows::checkResult() {

@@ -47,8 +47,8 @@ void Penalties::build() {
     // Nothing else would start the first kick.
     pItemXML.requireChild("playbutton");
 
-    pAnimatedGoal = pGameGroup->add<SpineObject>(
-        SpineOptions{.skeletonFile = pResourcePath + kFolder + "animatedgoal.json", .position = kNetPosition});
+    pAnimatedGoal = pGameGroup->add<SpineObject>(SpineOptions{
+        .skeletonFile = pResourcePath + kFolder + "animatedgoal.json", .position = kNetPosition});
     pAnimatedGoal->standUpright();
     pGoalFront = addPicture(*pGameGroup, "goalfront.png", {655, 361}, {838, 427});
 
@@ -173,7 +173,8 @@ void Penalties::throwKeeper(const Kick& kick) {
         pGoalKeeper->scale.x = toTheLeft ? -1 : 1;
     };
     const Duration up = kick.diveDelay;
-    pGoalKeeper->to({.x = dive.end.x, .rotation = dive.lean, .time = kFlightTime, .delay = up, .onStart = takeOff});
+    pGoalKeeper->to(
+        {.x = dive.end.x, .rotation = dive.lean, .time = kFlightTime, .delay = up, .onStart = takeOff});
     pGoalKeeper->to({.y = dive.end.y, .time = kFlightTime, .delay = up, .easing = easing::outQuad});
 
     const Duration down = up + kFlightTime;
@@ -189,21 +190,18 @@ void Penalties::flyBall(const Kick& kick) {
                    .onComplete = std::move(onArrival)});
     };
     switch (kick.outcome) {
-    case Outcome::Goal:
-        return fly(kDepthOfNet, kScaleAtGoal, [this, kick] { onGoal(kick); });
-    case Outcome::Saved:
-        return fly(0, kScaleAtGoal, [this] { onSave(); });
-    case Outcome::Post:
-        return fly(0, kScaleAtGoal, [this, kick] { onPost(kick); });
-    case Outcome::Out:
-        return fly(kOvershoot, kScaleFarAway, {});
+    case Outcome::Goal: return fly(kDepthOfNet, kScaleAtGoal, [this, kick] { onGoal(kick); });
+    case Outcome::Saved: return fly(0, kScaleAtGoal, [this] { onSave(); });
+    case Outcome::Post: return fly(0, kScaleAtGoal, [this, kick] { onPost(kick); });
+    case Outcome::Out: return fly(kOvershoot, kScaleFarAway, {});
     }
 }
 
 void Penalties::onGoal(const Kick& kick) {
     pAnimatedGoal->setAnimation(0, netAnimation(pGameGroup->localToContent(kick.landing())), false);
     playSound("goal");
-    sounds().directPlayVoiceOff(fmt::format("football_{}.mp3", random().between(1, 2)), {.folder = kSpeechFolder});
+    sounds().directPlayVoiceOff(fmt::format("football_{}.mp3", random().between(1, 2)),
+                                {.folder = kSpeechFolder});
     pGoalFront->toFront();
     pGoalKeeper->toFront();
     pBall->to({.y = 520, .scale = 0.55, .time = kDropTime, .easing = easing::outBounce});

@@ -91,7 +91,10 @@ Ref<Image> HideAndSeek::fadeIn(const XmlNode& xml, Vec2 at, Callback then) const
 
 void HideAndSeek::startExposition() {
     const Duration vanishing = kGreetingTime + kHopTime + pExpositionTime;
-    pItem->to({.position = solution().position, .time = kHopTime, .delay = kGreetingTime, .easing = easing::outQuad});
+    pItem->to({.position = solution().position,
+               .time = kHopTime,
+               .delay = kGreetingTime,
+               .easing = easing::outQuad});
     pItem->to({.alpha = 0, .time = kBlinkTime, .delay = vanishing});
     mixPlaces(vanishing + kBlinkTime + kPauseBeforeMixing);
 }
