@@ -16,15 +16,17 @@
 #include "scenes/submenu.hpp"
 #include "specialgames/bathtime/bathtime.hpp"
 #include "specialgames/brushteeth/brushteeth.hpp"
-#include "specialgames/deredadovevi/cut.hpp"
-#include "specialgames/deredadovevi/foodeditor.hpp"
-#include "specialgames/deredadovevi/kitchen.hpp"
 #include "specialgames/cookjam/cutfruits.hpp"
 #include "specialgames/cookjam/fillbote.hpp"
 #include "specialgames/cookjam/preparepot.hpp"
+#include "specialgames/deredadovevi/boil.hpp"
 #include "specialgames/deredadovevi/cut.hpp"
 #include "specialgames/deredadovevi/foodeditor.hpp"
+#include "specialgames/deredadovevi/fry.hpp"
+#include "specialgames/deredadovevi/grill.hpp"
 #include "specialgames/deredadovevi/kitchen.hpp"
+#include "specialgames/deredadovevi/microwave.hpp"
+#include "specialgames/deredadovevi/mix.hpp"
 #include "specialgames/reloadscene.hpp"
 #include "specialgames/sheepcounting/sheepcounting.hpp"
 
@@ -48,6 +50,11 @@ void defineScenes(App& app) {
 
     // The kitchen
     app.define<kitchen::Kitchen>(kitchen::kKitchenScene);
+    app.define<kitchen::Boil>(kitchen::kBoilScene);
+    app.define<kitchen::Fry>(kitchen::kFryScene);
+    app.define<kitchen::Grill>(kitchen::kGrillScene);
+    app.define<kitchen::Microwave>(kitchen::kMicrowaveScene);
+    app.define<kitchen::Mix>(kitchen::kMixScene);
     app.define<kitchen::Cut>(kitchen::kCutScene);
     app.define<kitchen::FoodEditor>(kitchen::kFoodEditorScene);
     // Cross-promotion

@@ -1,6 +1,7 @@
 // The fixture of the kitchen's tests: the things that a child does there, by touches.
 #pragma once
 
+#include "engine/render/renderer.hpp"
 #include "specialgames/deredadovevi/character.hpp"
 #include "specialgames/deredadovevi/fridge.hpp"
 #include "specialgames/deredadovevi/glass.hpp"
@@ -40,6 +41,15 @@ public:
                 tap(item);
         const auto food = foods().at(foods().size() - 1);
         wait(1500ms);
+        return food;
+    }
+
+    /// The same, and then puts it on the left of the table, out of the next one's way.
+    Ref<Food> takeAside(const std::string& picture) {
+        const auto food = take(picture);
+        waitUntil([&] { return !fridge()->isOpen(); });
+        wait(400ms);
+        carry(food, screenCenter() + Vec2{-200, 220});
         return food;
     }
 
@@ -117,6 +127,23 @@ public:
             },
             2s, "a reaction");
         return playing;
+    }
+
+    Bitmap lookOf(Food& food) {
+        const double rotation = std::exchange(food.rotation, 0);
+        Bitmap look = engine().renderer().capture(food, 2);
+        food.rotation = rotation;
+        return look;
+    }
+
+    /// The mean, from 0 to 255, over every channel as it shows on black.
+    static double difference(const Bitmap& a, const Bitmap& b) {
+        if (a.pixels.size() != b.pixels.size())
+            return 255;
+        double sum = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i)
+            sum += std::abs(a.pixels[i] * a.pixels[i | 3] - b.pixels[i] * b.pixels[i | 3]) / 255.0;
+        return sum / static_cast<double>(a.pixels.size());
     }
 
     static auto isGood() { return testing::AnyOf("delicious", "goodtaste"); }

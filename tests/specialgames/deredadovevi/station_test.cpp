@@ -1,5 +1,4 @@
 // What all stations share, shown on the chopping board, and the cutting itself.
-#include "engine/render/renderer.hpp"
 #include "kitchentest.hpp"
 
 #include <filesystem>
@@ -28,23 +27,6 @@ public:
         for (const auto& food : foods())
             sum += std::abs(signedArea(food->outline()));
         return sum;
-    }
-
-    Bitmap lookOf(Food& food) {
-        const double rotation = std::exchange(food.rotation, 0);
-        Bitmap look = engine().renderer().capture(food, 2);
-        food.rotation = rotation;
-        return look;
-    }
-
-    /// The mean, from 0 to 255, over every channel as it shows on black.
-    static double difference(const Bitmap& a, const Bitmap& b) {
-        if (a.pixels.size() != b.pixels.size())
-            return 255;
-        double sum = 0;
-        for (std::size_t i = 0; i < a.pixels.size(); ++i)
-            sum += std::abs(a.pixels[i] * a.pixels[i | 3] - b.pixels[i] * b.pixels[i | 3]) / 255.0;
-        return sum / static_cast<double>(a.pixels.size());
     }
 };
 
