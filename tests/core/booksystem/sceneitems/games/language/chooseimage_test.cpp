@@ -1,0 +1,120 @@
+#include "core/booksystem/sceneitems/games/bookgametest.hpp"
+#include "support/play/words.hpp"
+
+#include <set>
+
+namespace daybook {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Words : public BookGameTest {
+protected:
+    Words() : BookGameTest("day") {}
+
+    static XmlNode element(const std::string& xml) { return ParseXmlText(xml, "test.xml").children().at(0); }
+
+    /// Every entry becomes the lion, at a fixed height, and Spanish is taught to all who do not speak it.
+    static void teachLion(XmlNode game) {
+        const std::string lion = R"(<item image="words/lion.png" y="500" audiofile="word_lion.mp3"><text>
+            <translation lang="es">león</translation><translation lang="ru">ЛЕВ</translation></text></item>)";
+        game.removeChild(game.child("objects"));
+        game.addChild(element(R"(<objects elasticbuttons="0">)" + lion + lion + lion + "</objects>"));
+        game.addChild(element(R"(<languages primary="es" secondary="ru"/>)"));
+    }
+
+    std::string rightPicture() { return wordPictures(*this, true).at(0)->name; }
+};
+
+TEST_F(Words, IsWonAfterAWrongPictureAndReplayed) {
+    enterGame("day", "words");
+    EXPECT_TRUE(heard("speech/en/words.mp3"));
+    beginWords(*this);
+    recordEvents();
+    ASSERT_EQ(wordPictures(*this, false).size(), 2U);
+    tap(wordPictures(*this, false)[0]);
+    tap(rightPicture());
+    EXPECT_THAT(events, ElementsAre("gameKO"));
+
+    playWords(*this);
+    EXPECT_TRUE(isCompleted("day", "words"));
+    pressReplay();
+    playWords(*this);
+}
+
+TEST_F(Words, EveryWordGetsItsTurnWrittenAndSpokenInTheUsersLanguage) {
+    options.locale = "de_DE";
+    constexpr std::size_t kWords = 19;
+    enterChanged("words", [](XmlNode game) { game.setProperty("iterations", "99"); });
+    beginWords(*this);
+    std::set<std::string> asked;
+    for (std::size_t round = 0; round < kWords; ++round) {
+        const std::string picture = rightPicture();
+        asked.insert(picture);
+        if (picture.ends_with("/butterfly.png")) {
+            EXPECT_TRUE(showsText("SCHMETTERLING"));
+            EXPECT_TRUE(heard("books/day/speech/de/word_butterfly.mp3"));
+            snap("longest");
+        }
+        takeSounds();
+        tap(picture);
+        wait(2600ms);
+    }
+    EXPECT_EQ(asked.size(), kWords);
+}
+
+TEST_F(Words, TheWordAndTheSpeakerSayItAgainUnlessAnAnswerIsBeingJudged) {
+    enterGame("day", "words");
+    beginWords(*this);
+    const std::string picture = rightPicture();
+    for (const char* button : {"text", "speak.png"}) {
+        takeSounds();
+        tap(button);
+        EXPECT_EQ(rightPicture(), picture) << button;
+    }
+    tap(picture);
+    takeSounds();
+    tap("text");
+    tap("speak.png");
+    EXPECT_THAT(takeSounds(), IsEmpty());
+    expectSilenceAfterLeaving();
+}
+
+TEST_F(Words, TeachThePrimaryLanguageWithOnlyPlainLettersMadeCapitals) {
+    enterChanged("words", teachLion);
+    beginWords(*this);
+    EXPECT_TRUE(showsText("LEóN"));
+    EXPECT_TRUE(heard("speech/es/word_lion.mp3"));
+
+    std::set<double> columns;
+    for (const auto& lion : findAll("lion.png")) {
+        EXPECT_EQ(lion->position.y, 500);
+        columns.insert(lion->position.x);
+    }
+    EXPECT_THAT(columns, ElementsAre(450, 730, 1010));
+    down("lion.png");
+    EXPECT_EQ(find("lion.png")->scale, Vec2(1, 1));
+}
+
+TEST_F(Words, TeachTheSecondaryLanguageToThoseWhoSpeakThePrimary) {
+    options.locale = "es_ES";
+    enterChanged("words", teachLion);
+    beginWords(*this);
+    snap("cyrillic");
+    EXPECT_TRUE(showsText("ЛЕВ"));
+    EXPECT_TRUE(heard("speech/ru/word_lion.mp3"));
+}
+
+TEST_F(Words, ReportBadData) {
+    const auto withTwoEntries = [](XmlNode game) {
+        int kept = 0;
+        keepOnly(game.child("objects"), [&kept](const XmlNode&) { return ++kept <= 2; });
+    };
+    expectEachReported("words", {{"textstyle", without("textstyle")},
+                                 {"itempositions", without("itempositions")},
+                                 {"at least 3 <item>", withTwoEntries}});
+}
+
+} // namespace
+} // namespace daybook

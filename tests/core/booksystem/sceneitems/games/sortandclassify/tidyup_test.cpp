@@ -1,0 +1,114 @@
+#include "core/booksystem/sceneitems/games/bookgametest.hpp"
+#include "core/libs/instructions/hint.hpp"
+#include "support/play/pictures.hpp"
+#include "support/play/recycling.hpp"
+
+#include <set>
+
+namespace daybook {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Recycling : public BookGameTest {
+protected:
+    Recycling() : BookGameTest("sunset") {}
+
+    void enterAndLetFall() {
+        enterGame("sunset", "recycling");
+        wait(1700ms);
+        recordEvents();
+    }
+
+    static Change withNumObjects(const std::string& count) {
+        return [count](XmlNode game) { game.child("puzzles").child("puzzle").setProperty("numobjects", count); };
+    }
+};
+
+TEST_F(Recycling, IsWonAfterAWrongBinAndReplayed) {
+    enterAndLetFall();
+    EXPECT_TRUE(heard("speech/en/recycling.mp3"));
+    EXPECT_EQ(findAll<Hint>().size(), 1U);
+
+    const auto thing = litter(*this).at(0);
+    const Vec2 home = centerOf(thing);
+    drag(thing, thing->name.find("/glass/") == std::string::npos ? "glass/closed.png" : "paper/closed.png");
+    EXPECT_THAT(events, ElementsAre("gameKO"));
+    EXPECT_FALSE(shows("open.png"));
+    wait(400ms);
+    EXPECT_LT(distance(centerOf(thing), home), 1);
+
+    playRecycling(*this);
+    EXPECT_TRUE(isCompleted("sunset", "recycling"));
+    pressReplay();
+    wait(1700ms);
+    EXPECT_EQ(litter(*this).size(), 3U);
+    EXPECT_THAT(findAll<Hint>(), IsEmpty());
+    playRecycling(*this);
+}
+
+TEST_F(Recycling, TheFirstLidUnderAThingIsOpenUntilItHasGoneIn) {
+    enterAndLetFall();
+    const auto thing = litter(*this).at(0);
+    const auto other = litter(*this).at(1);
+    const Vec2 bin = centerOf(binFor(*thing));
+    down(thing);
+    move(lerp(centerOf("paper/closed.png"), centerOf("plastic/closed.png"), 0.6));
+    EXPECT_TRUE(shows("paper/open.png"));
+    EXPECT_EQ(findAll("open.png").size(), 1U);
+
+    move(bin);
+    up();
+    const Vec2 otherHome = other->position;
+    drag(other, screenCenter(), 2);
+    EXPECT_EQ(other->position, otherHome);
+    EXPECT_TRUE(shows(folderOf(*thing) + "open.png"));
+    wait(300ms);
+    EXPECT_FALSE(shows("open.png"));
+    EXPECT_FALSE(thing->visible);
+    EXPECT_TRUE(heard("bin.mp3"));
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(Recycling, AThingCaughtInTheAirHangsThereAndThenLands) {
+    enterGame("sunset", "recycling");
+    const auto thing = litter(*this).back();
+    down(thing);
+    const Vec2 caught = thing->position;
+    wait(2s);
+    EXPECT_EQ(thing->position, caught);
+    move({100, 400});
+    up();
+    wait(400ms);
+    EXPECT_GT(thing->position.y, 700);
+    EXPECT_FALSE(heard("gamewrong.mp3"));
+    expectSilenceAfterLeaving();
+}
+
+TEST_F(Recycling, AskedForMoreThanThereIsItShowsEachThingOnce) {
+    enterChanged("recycling", [](XmlNode game) {
+        withNumObjects("99")(game);
+        keepOnly(game.child("objects"), [](const XmlNode& item) { return item.integer("id") == 2; });
+    });
+    wait(1700ms);
+    std::set<std::string> names;
+    std::set<double> places;
+    for (const auto& thing : litter(*this)) {
+        EXPECT_TRUE(names.insert(thing->name).second);
+        EXPECT_TRUE(places.insert(thing->position.x).second);
+    }
+    EXPECT_EQ(names.size(), 5U);
+}
+
+TEST_F(Recycling, ReportsBadData) {
+    expectEachReported("recycling", {{"containers", without("containers")},
+                                     {"<position>", withNumObjects("8")},
+                                     {"numobjects", withNumObjects("0")},
+                                     {"has no container", [](XmlNode game) {
+                                          game.child("objects").child("item").setProperty("id", "7");
+                                      }}});
+}
+
+} // namespace
+} // namespace daybook
