@@ -10,6 +10,15 @@ namespace {
 
 constexpr const char* kOverlay = "scenes.gamecompleted";
 
+/// Three games are in no menu, but behind a picture in another game.
+std::optional<std::string> gameLeadingTo(const std::string& gameId) {
+    for (const auto& [game, host] :
+         {std::pair{"flyingsums", "additions"}, {"words", "quiz"}, {"sorting", "recycling"}})
+        if (gameId == game)
+            return host;
+    return std::nullopt;
+}
+
 } // namespace
 
 void JourneyTest::openBook(const std::string& bookId) {
@@ -20,6 +29,13 @@ void JourneyTest::openBook(const std::string& bookId) {
 }
 
 void JourneyTest::enterGame(const std::string& bookId, const std::string& gameId) {
+    if (const auto host = gameLeadingTo(gameId)) {
+        enterGame(bookId, *host);
+        tap(gameId);
+        waitForScene("core.booksystem.scenes.loading");
+        waitForSceneAfter(scene());
+        return;
+    }
     if (scene() != "scenes.submenu" || app().gLastSubmenu != bookId)
         openBook(bookId);
     tap(gameId);

@@ -19,7 +19,8 @@ class JourneyTest : public AppTest {
 public:
     /// From the main menu, which is entered first unless it is showing.
     void openBook(const std::string& bookId);
-    /// Through the book's menu. Returns when the game's first scene takes touches.
+    /// Through the book's menu, and the game that leads to it if it is not listed there. Returns when the
+    /// game's first scene takes touches.
     void enterGame(const std::string& bookId, const std::string& gameId);
     /// The app's button, in the corner. Returns when the scene that it leads to takes touches.
     void pressBackButton();

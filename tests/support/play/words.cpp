@@ -18,12 +18,9 @@ std::vector<Ref<Image>> wordPictures(AppTest& test, bool spoken) {
     return pictures;
 }
 
-void beginWords(AppTest& test) {
-    test.wait(1300ms);
-    test.snap("waiting");
-    test.tap("playbutton_big.png");
+void beginWords(JourneyTest& test) {
     test.takeSounds();
-    test.wait(1100ms);
+    test.pressPlayButton();
 }
 
 void playWords(JourneyTest& test) {

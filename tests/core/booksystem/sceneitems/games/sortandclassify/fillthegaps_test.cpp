@@ -20,7 +20,9 @@ protected:
         });
     }
 
-    static XmlNode piecesOf(const XmlNode& game) { return game.child("puzzles").child("puzzle").child("pieces"); }
+    static XmlNode piecesOf(const XmlNode& game) {
+        return game.child("puzzles").child("puzzle").child("pieces");
+    }
 
     void carry(const std::string& piece, Vec2 onStage) {
         drag(piece, find(piece)->parent()->localToContent(onStage));

@@ -22,7 +22,8 @@ protected:
 
     std::vector<Vec2> windowsFor(const Image& card, bool ownHouse = true) {
         const auto examples = findAll("example.png");
-        return windowsUnder(*this, examples.at((folderOf(*examples.at(0)) == folderOf(card)) == ownHouse ? 0 : 1));
+        return windowsUnder(*this,
+                            examples.at((folderOf(*examples.at(0)) == folderOf(card)) == ownHouse ? 0 : 1));
     }
 
     void put(const Ref<Image>& card, Vec2 at) {

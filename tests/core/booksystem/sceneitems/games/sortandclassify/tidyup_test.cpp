@@ -22,7 +22,8 @@ protected:
     }
 
     static Change withNumObjects(const std::string& count) {
-        return [count](XmlNode game) { game.child("puzzles").child("puzzle").setProperty("numobjects", count); };
+        return
+            [count](XmlNode game) { game.child("puzzles").child("puzzle").setProperty("numobjects", count); };
     }
 };
 
