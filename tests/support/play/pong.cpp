@@ -4,6 +4,8 @@ namespace daybook {
 namespace {
 
 constexpr int kMostGoals = 9;
+/// In frames.
+constexpr int kLongestRally = 10'000;
 
 /// Keeps the pusher at the height that `wanted` gives for the puck's, both on the stage.
 void steerUntilGoal(AppTest& test, const std::function<double(double puck)>& wanted) {
@@ -12,13 +14,10 @@ void steerUntilGoal(AppTest& test, const std::function<double(double puck)>& wan
     const std::string before = pongScore(test);
     Vec2 finger = pusher.localToContent();
     test.down(finger);
-    const auto steer = [&] {
+    for (int frame = 0; frame < kLongestRally && pongScore(test) == before; ++frame) {
         finger.y += std::clamp(wanted(puck->position.y), 345.0, 800.0) - pusher.position.y;
         test.move(finger);
-        return pongScore(test) != before;
-    };
-    for (int frame = 0; frame < 10'000 && !steer(); ++frame)
-        continue;
+    }
     test.up();
 }
 

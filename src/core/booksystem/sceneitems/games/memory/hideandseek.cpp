@@ -54,7 +54,8 @@ void HideAndSeek::nextIteration() {
     }
     for (const auto& place : pHidingPlaces)
         place->to({.alpha = 0, .time = kFadeTime});
-    pItem->to({.alpha = 0, .time = kFadeTime, .onComplete = [this] { nextIteration2(); }});
+    pItem->to(
+        {.alpha = 0, .time = kFadeTime, .onComplete = [this] { runStep([this] { nextIteration2(); }); }});
 }
 
 void HideAndSeek::nextIteration2() {

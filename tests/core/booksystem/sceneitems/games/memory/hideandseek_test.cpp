@@ -76,5 +76,15 @@ TEST_F(HideAndSeekGame, ReportsBadData) {
                                        {"asks for 4 places", firstPositions(3)}});
 }
 
+TEST_F(HideAndSeekGame, ReportsAPictureThatIsMissedInALaterRound) {
+    enterGame("sunset", "hideandseek");
+    pressPlayButton();
+    for (XmlNode item : gameItem<GameAbstract>().pItemXML.child("items").children())
+        item.setValue("nobody.png");
+    tap(watchHiding(*this).right);
+    wait(4s);
+    expectErrorAndWayBack("hideandseek", "nobody.png");
+}
+
 } // namespace
 } // namespace daybook
