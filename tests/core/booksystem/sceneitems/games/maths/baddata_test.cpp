@@ -34,7 +34,7 @@ TEST_P(BadMathsData, IsReportedAndLeavesAWayBack) {
 }
 
 const Damage kDamages[] = {
-    {"shoplist", R"(<position left="747" top="315"/>)", "", "at least 6 <position>"},
+    {"shoplist", R"(<position left="711" top="305"/>)", "", "at least 6 <position>"},
     {"shoplist", R"(numcontainers="1")", R"(numcontainers="7")", "7 of 6 objects"},
     {"shoplist", R"(maxobjects="3")", R"(maxobjects="7")", "7 objects in 6 slots"},
     {"shoplist", R"(<object id="pear")", R"(<object id="plum")", "plumbox.png"},
