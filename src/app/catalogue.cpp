@@ -20,6 +20,9 @@
 #include "specialgames/cookjam/fillbote.hpp"
 #include "specialgames/cookjam/preparepot.hpp"
 #include "specialgames/deredadovevi/boil.hpp"
+#include "specialgames/breakfast/milkandcereals.hpp"
+#include "specialgames/breakfast/setthetable.hpp"
+#include "specialgames/breakfast/slicefruit.hpp"
 #include "specialgames/deredadovevi/cut.hpp"
 #include "specialgames/deredadovevi/foodeditor.hpp"
 #include "specialgames/deredadovevi/fry.hpp"
@@ -69,6 +72,9 @@ void defineScenes(App& app) {
     app.define<cookjam::PreparePot>(cookjam::kPreparePotScene);
     app.define<cookjam::FillBote>(cookjam::kFillBoteScene);
     app.define<sheepcounting::SheepCounting>(sheepcounting::kSheepCountingScene);
+    app.define<breakfast::SliceFruit>(breakfast::kSliceFruitScene);
+    app.define<breakfast::MilkAndCereals>(breakfast::kMilkAndCerealsScene);
+    app.define<breakfast::SetTheTable>(breakfast::kSetTheTableScene);
 }
 
 } // namespace daybook

@@ -1,0 +1,54 @@
+// What the three stages of breakfast share: the kitchen, Zindle, and the button that leads to the next stage.
+#pragma once
+
+#include "engine/display/shapes.hpp"
+#include "specialgames/common/specialgame.hpp"
+
+namespace daybook::breakfast {
+
+inline constexpr const char* kSliceFruitScene = "specialgames.breakfast.slicefruit";
+inline constexpr const char* kMilkAndCerealsScene = "specialgames.breakfast.milkandcereals";
+inline constexpr const char* kSetTheTableScene = "specialgames.breakfast.setthetable";
+
+inline constexpr const char* kFolder = "specialgames/breakfast/";
+inline constexpr const char* kImages = "specialgames/breakfast/images/";
+
+inline constexpr Size kShelfSize{358, 605};
+inline constexpr Vec2 kGravity{0, 20};
+inline constexpr Duration kDragHintTime = 1000ms;
+
+/// The file of a picture or a sound of this game, from its bare name.
+std::string imageFile(std::string_view name);
+std::string soundFile(std::string_view name);
+
+class Stage : public SpecialGame {
+public:
+    explicit Stage(App& app) : SpecialGame(app, {"breakfast", kSliceFruitScene}) {}
+
+protected:
+    enum class Step { Standby, Ready };
+
+    void addBackground();
+    /// Gives the middle of its left edge.
+    Vec2 addShelf();
+    /// A strip as wide as the canvas, on its bottom edge.
+    Ref<Image> addStrip(std::string_view name, double height);
+    Ref<Image> addFrontBar() { return addStrip("frontbar", 278); }
+    Vec2 progressBarPlace() const { return {fromRight(60), screen().center().y - 20}; }
+
+    /// Has the sound ready for as long as the stage lasts.
+    void loadSound(const std::string& file) { pSounds.push_back(audio().load(file)); }
+
+    /// Hidden until `growPlayButton`.
+    void addPlayButton(double y, const char* nextScene);
+    /// Zindle cheers, and a little later the button springs up.
+    void growPlayButton();
+
+    Step pStep = Step::Standby;
+    Ref<Image> pPlayButton;
+
+private:
+    std::vector<Sound> pSounds;
+};
+
+} // namespace daybook::breakfast
