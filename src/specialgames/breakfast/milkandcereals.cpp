@@ -29,10 +29,12 @@ namespace {
 
 constexpr RecipientKind::Shape kCarton{{207, 382}, {-40, -110}, {45, -140}};
 constexpr RecipientKind::Shape kBox{{270, 324}, {-10, -170}, {100, -140}};
-constexpr RecipientKind kRecipients[] = {
-    {"milkbox1", kCarton, Milk::Chocolate, 1}, {"milkbox2", kCarton, Milk::Plain, 2},
-    {"cerealsbox1", kBox, {}, 1},              {"cerealsbox2", kBox, {}, 2},
-    {"cerealsbox3", kBox, {}, 3},              {"cerealsbox4", kBox, {}, 4}};
+constexpr RecipientKind kRecipients[] = {{"milkbox1", kCarton, Milk::Chocolate, 1},
+                                         {"milkbox2", kCarton, Milk::Plain, 2},
+                                         {"cerealsbox1", kBox, {}, 1},
+                                         {"cerealsbox2", kBox, {}, 2},
+                                         {"cerealsbox3", kBox, {}, 3},
+                                         {"cerealsbox4", kBox, {}, 4}};
 
 constexpr double kShelvedScale = 0.4;
 constexpr Duration kMoveTime = 300ms;
@@ -85,7 +87,11 @@ void MilkAndCereals::Recipient::goHome() {
     pActive = false;
     pFrontImage->visible = false;
     cancelTweens();
-    to({.position = pHome, .scale = kShelvedScale, .rotation = 0, .time = kMoveTime, .easing = easing::outQuad});
+    to({.position = pHome,
+        .scale = kShelvedScale,
+        .rotation = 0,
+        .time = kMoveTime,
+        .easing = easing::outQuad});
 }
 
 void MilkAndCereals::Recipient::stopPouring() {
@@ -112,7 +118,8 @@ void MilkAndCereals::create() {
 
     addCharacter(kZindle);
     addPlayButton(screen().center().y - 110, kSetTheTableScene);
-    pHint = newDragHint(view(), {.from = homeOf(0, shelf), .to = screen().center(), .duration = kDragHintTime});
+    pHint =
+        newDragHint(view(), {.from = homeOf(0, shelf), .to = screen().center(), .duration = kDragHintTime});
     if (engine().device().isSimulator())
         addSlider();
     listen(engine().input().tilted, [this](const Tilt& tilt) { onAccelerometer(tilt); });
@@ -149,7 +156,8 @@ void MilkAndCereals::addSlider() {
         if (Recipient* active = getActiveRecipient())
             active->rotation = pTiltAngle;
     };
-    pSlider = addTiltSlider(view(), {.rest = rest, .track = {rest.x, rest.y, rest.x, rest.y + kTravel}, .onMove = turn});
+    pSlider = addTiltSlider(
+        view(), {.rest = rest, .track = {rest.x, rest.y, rest.x, rest.y + kTravel}, .onMove = turn});
 }
 
 // Choosing and tilting

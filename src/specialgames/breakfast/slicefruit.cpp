@@ -219,8 +219,8 @@ void SliceFruit::splitFruit(Fruit& fruit) {
 void SliceFruit::throwHalf(const Fruit& fruit, double side, Duration flightDelay) {
     const FruitKind& kind = fruit.pType;
     const Vec2 away = Vec2{side * kHalfSpread, 0}.rotated(fruit.rotation);
-    Image& half =
-        *view().addAt<Image>(fruit.position + away, imageFile(fmt::format("half{}", kind.name)), kind.halfSize);
+    Image& half = *view().addAt<Image>(fruit.position + away, imageFile(fmt::format("half{}", kind.name)),
+                                       kind.halfSize);
     half.rotation = fruit.rotation;
     half.scale.x = side;
     const Body body = engine().physics().addBody(half, fruitBody(Disc{half.width / 2}));

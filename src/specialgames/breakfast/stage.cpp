@@ -55,8 +55,11 @@ void Stage::growPlayButton() {
         pPlayButton->toFront();
         characterToFront();
     };
-    pPlayButton->to(
-        {.scale = 1, .time = kGrowTime, .delay = kGrowDelay, .easing = easing::outElastic, .onStart = appear});
+    pPlayButton->to({.scale = 1,
+                     .time = kGrowTime,
+                     .delay = kGrowDelay,
+                     .easing = easing::outElastic,
+                     .onStart = appear});
 }
 
 } // namespace daybook::breakfast

@@ -17,6 +17,7 @@
 #include "core/booksystem/sceneitems/games/sortandclassify/quiz.hpp"
 #include "core/booksystem/sceneitems/games/sortandclassify/samepattern.hpp"
 #include "core/booksystem/sceneitems/games/sortandclassify/tidyup.hpp"
+#include "core/booksystem/sceneitems/games/time/clock.hpp"
 
 namespace daybook {
 
@@ -38,6 +39,7 @@ ItemCatalogue gameModules() {
     games["sortandclassify.quiz"] = newItem<sortandclassify::Quiz>;
     games["sortandclassify.samepattern"] = newItem<sortandclassify::SamePattern>;
     games["sortandclassify.tidyup"] = newItem<sortandclassify::TidyUp>;
+    games["time.clock"] = newItem<Clock>;
     return games;
 }
 

@@ -1,0 +1,132 @@
+#include "support/play/clock.hpp"
+
+#include "core/libs/xmlparser.hpp"
+#include "core/libs/xmltext.hpp"
+
+#include <set>
+
+namespace daybook {
+namespace {
+
+using testing::HasSubstr;
+
+class SetTheClock : public JourneyTest {
+protected:
+    void start() {
+        enterGame("dawn", "clock");
+        startClock(*this);
+    }
+
+    /// The hours of the day that were spoken since the last `takeSounds`.
+    std::vector<int> spokenHours() {
+        std::vector<int> hours;
+        for (const std::string& file : takeSounds())
+            for (int hour = 0; hour < 24; ++hour)
+                if (file.ends_with(fmt::format("/clock{}.mp3", hour)))
+                    hours.push_back(hour);
+        return hours;
+    }
+};
+
+TEST_F(SetTheClock, IsPlayedToItsEndAndAgain) {
+    enterGame("dawn", "clock");
+    playClock(*this);
+    EXPECT_TRUE(isCompleted("dawn", "clock"));
+    pressReplay();
+    playClock(*this);
+}
+
+TEST_F(SetTheClock, AsksForHoursWithoutEndAndNeverTheOneThatIsSet) {
+    start();
+    std::set<int> asked;
+    int lastHour = 0;
+    for (int turn = 1; turn <= 20; ++turn) {
+        const int hour = spokenHours().at(0);
+        asked.insert(hour);
+        EXPECT_EQ(hourOnLabel(*this), hour % 12);
+        EXPECT_NE(hour % 12, lastHour % 12);
+        lastHour = hour;
+        setClock(*this);
+        if (turn % 5 == 0) {
+            waitForVictory();
+            pressReplay();
+            startClock(*this);
+        }
+    }
+    EXPECT_GE(asked.size(), 12u);
+}
+
+TEST_F(SetTheClock, TheHandTicksAtEachHourAndSnapsToTheNearest) {
+    start();
+    struct Turn {
+        double to;
+        int ticks;
+        double snapsTo;
+    };
+    for (const Turn turn : {Turn{14, 1, 0}, {15.1, 1, 30}, {100, 3, 90}, {-14, 4, 360}, {410, 2, 60}}) {
+        takeSounds();
+        turnHandTo(*this, turn.to);
+        EXPECT_THAT(takeSounds(), testing::Contains(HasSubstr("clac.mp3")).Times(turn.ticks)) << turn.to;
+        EXPECT_EQ(find("hourshand.png")->rotation, turn.snapsTo);
+    }
+    EXPECT_FALSE(shows("circulardrag"));
+}
+
+TEST_F(SetTheClock, AWrongAnswerHasTheHourSaidAgain) {
+    start();
+    const auto asked = spokenHours();
+    checkClock(*this);
+    EXPECT_TRUE(heard("gamewrong.mp3"));
+    wait(3400ms);
+    EXPECT_THAT(spokenHours(), testing::IsEmpty());
+    wait(200ms);
+    EXPECT_EQ(spokenHours(), asked);
+}
+
+TEST_F(SetTheClock, WrongAnswersLeaveNothingPendingAfterARightOne) {
+    start();
+    checkClock(*this);
+    checkClock(*this);
+    turnHandTo(*this, hourOnLabel(*this) * 30);
+    checkClock(*this);
+    EXPECT_TRUE(heard("gameok.mp3"));
+    wait(4s);
+    EXPECT_THAT(spokenHours(), testing::SizeIs(1));
+}
+
+TEST_F(SetTheClock, NothingIsJudgedBeforeTheFirstHourOrAfterLeaving) {
+    enterGame("dawn", "clock");
+    wait(1500ms);
+    tap("playbutton_big.png");
+    tap("checkbutton.png");
+    wait(900ms);
+    EXPECT_FALSE(heard("gamewrong.mp3"));
+
+    wait(1s);
+    checkClock(*this);
+    pressBackButton();
+    takeSounds();
+    wait(5s);
+    EXPECT_THAT(spokenHours(), testing::IsEmpty());
+}
+
+TEST_F(SetTheClock, AMissingElementIsNamedAndTheBackButtonWorks) {
+    const std::string file = "books/dawn/scenes.xml";
+    const std::string sound = toString(loadElement(engine(), file, "book"));
+    for (const char* element : {"hourshand", "timelabel", "checkbutton"}) {
+        const XmlNode book = ParseXmlText(sound, file).child("book");
+        XmlNode game =
+            book.child("scenes").child("scene").child("layers").child("layer").children("item").back();
+        game.removeChild(game.child(element));
+        writeResource(file, toString(book));
+        restart();
+        enterGame("dawn", "clock");
+        EXPECT_THAT(takeErrors(),
+                    testing::ElementsAre(testing::AllOf(HasSubstr("clock"), HasSubstr(element))));
+        pressBackButton();
+        EXPECT_EQ(scene(), "scenes.submenu");
+    }
+}
+
+} // namespace
+} // namespace daybook
