@@ -52,16 +52,31 @@ TEST_F(Words, EveryWordGetsItsTurnWrittenAndSpokenInTheUsersLanguage) {
     for (std::size_t round = 0; round < kWords; ++round) {
         const std::string picture = rightPicture();
         asked.insert(picture);
-        if (picture.ends_with("/butterfly.png")) {
-            EXPECT_TRUE(showsText("SCHMETTERLING"));
-            EXPECT_TRUE(heard("books/day/speech/de/word_butterfly.mp3"));
-            snap("longest");
+        if (picture.ends_with("/cheese.png")) {
+            EXPECT_TRUE(showsText("KÄSE"));
+            EXPECT_TRUE(heard("books/day/speech/de/word_cheese.mp3"));
         }
         takeSounds();
         tap(picture);
         wait(2600ms);
     }
     EXPECT_EQ(asked.size(), kWords);
+}
+
+TEST_F(Words, AllFitOnOneLineOfTheBlackboardInEveryLanguage) {
+    XmlNode objects;
+    enterChanged("words", [&](XmlNode game) { objects = game.child("objects"); });
+    const auto word = find("text").as<Group>()->children().back().as<Text>();
+    word->setText("A");
+    const double lineHeight = word->size().height;
+    ASSERT_GE(objects.numChildren(), 12);
+    for (const XmlNode& entry : objects.children()) {
+        EXPECT_EQ(entry.child("text").numChildren(), 8) << entry.requireAttribute("image");
+        for (const XmlNode& translation : entry.child("text").children()) {
+            word->setText(translation.text());
+            EXPECT_EQ(word->size().height, lineHeight) << translation.text();
+        }
+    }
 }
 
 TEST_F(Words, TheWordAndTheSpeakerSayItAgainUnlessAnAnswerIsBeingJudged) {
