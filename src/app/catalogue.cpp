@@ -32,6 +32,7 @@
 #include "specialgames/deredadovevi/mix.hpp"
 #include "specialgames/reloadscene.hpp"
 #include "specialgames/sheepcounting/sheepcounting.hpp"
+#include "specialgames/tidyup/tidyup.hpp"
 
 namespace daybook {
 
@@ -75,6 +76,7 @@ void defineScenes(App& app) {
     app.define<breakfast::SliceFruit>(breakfast::kSliceFruitScene);
     app.define<breakfast::MilkAndCereals>(breakfast::kMilkAndCerealsScene);
     app.define<breakfast::SetTheTable>(breakfast::kSetTheTableScene);
+    app.define<tidyup::TidyUp>(tidyup::kGame.firstScene);
 }
 
 } // namespace daybook

@@ -20,12 +20,13 @@ void sendHome(DisplayObject& object, const Snap& snap) {
     object.to({.position = snap.home,
                .time = snap.returnTime,
                .delay = snap.returnDelay,
-               .easing = easing::outQuad});
+               .easing = easing::outQuad,
+               .onComplete = snap.onHome});
     callIfGiven(snap.onMiss);
 }
 
 void sendToGoal(DisplayObject& object, const Snap& snap) {
-    object.to({.position = snap.goal,
+    object.to({.position = snap.takePlace ? snap.takePlace() : snap.goal,
                .time = snap.snapTime,
                .easing = easing::outQuad,
                .onComplete = snap.onArrive});

@@ -15,6 +15,8 @@ struct Snap {
     std::function<bool()> isOnGoal;
     /// Asked about a drop on the goal; no sends the object home all the same.
     std::function<bool()> isWanted;
+    /// Where an accepted object comes to rest, in place of `goal`. It may give the object another parent.
+    std::function<Vec2()> takePlace;
 
     Duration snapTime = 300ms;
     Duration returnTime = 300ms;
@@ -29,6 +31,7 @@ struct Snap {
     Callback onMove;
     /// It is on its way home.
     Callback onMiss;
+    Callback onHome;
     /// It was accepted, takes no more touches and is on its way to the goal.
     Callback onAccept;
     Callback onArrive;
