@@ -5,6 +5,7 @@
 #include "specialgames/tidyup/mess.hpp"
 
 #include <numeric>
+#include <utility>
 
 namespace daybook::tidyup {
 namespace {

@@ -7,6 +7,8 @@
 #include "core/libs/tablehelper.hpp"
 #include "engine/display/shapes.hpp"
 
+#include <utility>
+
 namespace daybook::tidyup {
 namespace {
 
@@ -77,7 +79,9 @@ void TidyUp::willShow() {
 }
 
 void TidyUp::didShow() {
-    nextState();
+    // Bad data may have left the room half made, and that has been reported.
+    if (pObjects.size() == std::size(kFixedObjects) + kToyCount)
+        nextState();
 }
 
 void TidyUp::destroy() {

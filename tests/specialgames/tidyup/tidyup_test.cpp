@@ -53,22 +53,17 @@ TEST_F(TidyUpGame, IsPlayedToItsEndAndReplayedWithANewMess) {
 }
 
 TEST_F(TidyUpGame, AllOfTheMessIsInSightAndNothingIsPutAwayByAMereTouch) {
-    for (const Size size : {kScreen16x9, kScreen4x3}) {
-        options.screen = size;
-        restart();
-        // The real areas at their worst: the largest thing on any of their points.
-        const Bounds seen = Bounds::around({666, 480}, size);
-        for (const XmlNode& item : loadItems(engine(), "creationrects.xml")) {
-            SCOPED_TRACE(item.requireAttribute("left"));
-            const Bounds area = Bounds::around({item.requireNumber("left"), item.requireNumber("top")}, sizeOf(item));
-            EXPECT_TRUE(seen.contains({area.xMin - 73, area.yMin}));
-            EXPECT_TRUE(seen.contains({area.xMax + 73, area.yMax}));
-            for (const Vec2 goal : {Vec2{176, 770}, {707, 570.5}, {991, 552}, {478, 562.5}})
-                EXPECT_GT(distance(area.clamp(goal), goal), 150);
-        }
-    }
     options.screen = kScreen16x9;
-    restart();
+    constexpr Bounds kSeenOnEveryScreen{26, 105, 1306, 855};
+    constexpr double kHalfPillow = 73;
+    for (const XmlNode& item : loadItems(engine(), "creationrects.xml")) {
+        SCOPED_TRACE(item.requireAttribute("left"));
+        const Bounds area = Bounds::around({item.requireNumber("left"), item.requireNumber("top")}, sizeOf(item));
+        EXPECT_TRUE(kSeenOnEveryScreen.contains({area.xMin - kHalfPillow, area.yMin}));
+        EXPECT_TRUE(kSeenOnEveryScreen.contains({area.xMax + kHalfPillow, area.yMax}));
+        for (const Vec2 goal : {Vec2{176, 770}, {707, 570.5}, {991, 552}, {478, 562.5}})
+            EXPECT_GT(distance(area.clamp(goal), goal), 150);
+    }
     enter(kScene);
     playTidyUp(*this);
 }
