@@ -39,11 +39,10 @@ FloorObject::FloorObject(Engine& engine, const Belonging& belonging, Vec2 home, 
 
 void iAmHereAnimation(DisplayObject& object) {
     object.cancelTweens();
-    object.to({.scale = 1.1,
-               .time = 500ms,
-               .delay = 5s,
-               .easing = easing::thereAndBack,
-               .onComplete = [&object] { iAmHereAnimation(object); }});
+    object.to(
+        {.scale = 1.1, .time = 500ms, .delay = 5s, .easing = easing::thereAndBack, .onComplete = [&object] {
+             iAmHereAnimation(object);
+         }});
 }
 
 } // namespace daybook::tidyup

@@ -154,15 +154,9 @@ void TidyUp::zIndex(std::vector<Ref<Object>>& list) const {
 
 void TidyUp::nextState() {
     switch (pState) {
-    case State::Init:
-        pState = State::Toys;
-        return askForToys();
-    case State::Toys:
-        pState = State::Broom;
-        return bringBroom();
-    case State::Broom:
-        pState = State::Pictures;
-        return askForPictures();
+    case State::Init: pState = State::Toys; return askForToys();
+    case State::Toys: pState = State::Broom; return bringBroom();
+    case State::Broom: pState = State::Pictures; return askForPictures();
     case State::Pictures:
         sounds().directPlayVoiceOff("tidyup_end.mp3");
         after(kEndDelay, [this] { endGame(); });
@@ -274,7 +268,8 @@ void TidyUp::bringBroom() {
     };
     const Vec2 center = screen().center();
     pBroom = view().addAt<Broom>({-100, center.y + 200});
-    pBroom->to({.x = center.x, .time = 300ms, .delay = 500ms, .easing = easing::outQuad, .onComplete = offer});
+    pBroom->to(
+        {.x = center.x, .time = 300ms, .delay = 500ms, .easing = easing::outQuad, .onComplete = offer});
 }
 
 Drag TidyUp::onTouchBroom() {
@@ -300,7 +295,8 @@ void TidyUp::finishSweep() {
     pBroom->releaseFocus();
     pBroom->removeListeners();
     sparkle(pBroom->position);
-    pBroom->to({.x = 1500, .time = 300ms, .easing = easing::inQuad});
+    // On the widest phones the room reaches further than its usual way out.
+    pBroom->to({.x = std::max(1500.0, fromRight(-100)), .time = 300ms, .easing = easing::inQuad});
     finishStep();
 }
 

@@ -58,7 +58,8 @@ TEST_F(TidyUpGame, AllOfTheMessIsInSightAndNothingIsPutAwayByAMereTouch) {
     constexpr double kHalfPillow = 73;
     for (const XmlNode& item : loadItems(engine(), "creationrects.xml")) {
         SCOPED_TRACE(item.requireAttribute("left"));
-        const Bounds area = Bounds::around({item.requireNumber("left"), item.requireNumber("top")}, sizeOf(item));
+        const Bounds area =
+            Bounds::around({item.requireNumber("left"), item.requireNumber("top")}, sizeOf(item));
         EXPECT_TRUE(kSeenOnEveryScreen.contains({area.xMin - kHalfPillow, area.yMin}));
         EXPECT_TRUE(kSeenOnEveryScreen.contains({area.xMax + kHalfPillow, area.yMax}));
         for (const Vec2 goal : {Vec2{176, 770}, {707, 570.5}, {991, 552}, {478, 562.5}})
