@@ -2,12 +2,6 @@
 
 namespace daybook {
 
-void startClock(AppTest& test) {
-    test.wait(1500ms);
-    test.tap("playbutton_big.png");
-    test.wait(1100ms);
-}
-
 int hourOnLabel(AppTest& test) {
     for (int hour = 1; hour < 12; ++hour)
         if (test.showsText(fmt::format("{}:00", hour)))
@@ -43,7 +37,7 @@ void setClock(AppTest& test) {
 }
 
 void playClock(JourneyTest& test) {
-    startClock(test);
+    test.pressPlayButton();
     test.wait(600ms);
     test.snap("start");
     turnHandTo(test, hourOnLabel(test) * 30 + 30);

@@ -5,8 +5,6 @@
 
 namespace daybook {
 
-/// Presses the play button, and returns when the first hour is asked.
-void startClock(AppTest& test);
 /// From 1 to 11.
 int hourOnLabel(AppTest& test);
 /// Takes the hand near its tip and leads it around the dial, forwards or back, to that angle.

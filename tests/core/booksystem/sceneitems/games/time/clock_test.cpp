@@ -1,7 +1,6 @@
 #include "support/play/clock.hpp"
 
-#include "core/libs/xmlparser.hpp"
-#include "core/libs/xmltext.hpp"
+#include "core/booksystem/sceneitems/games/bookgametest.hpp"
 
 #include <set>
 
@@ -10,11 +9,13 @@ namespace {
 
 using testing::HasSubstr;
 
-class SetTheClock : public JourneyTest {
+class SetTheClock : public BookGameTest {
 protected:
+    SetTheClock() : BookGameTest("dawn") {}
+
     void start() {
         enterGame("dawn", "clock");
-        startClock(*this);
+        pressPlayButton();
     }
 
     /// The hours of the day that were spoken since the last `takeSounds`.
@@ -50,7 +51,7 @@ TEST_F(SetTheClock, AsksForHoursWithoutEndAndNeverTheOneThatIsSet) {
         if (turn % 5 == 0) {
             waitForVictory();
             pressReplay();
-            startClock(*this);
+            pressPlayButton();
         }
     }
     EXPECT_GE(asked.size(), 12u);
@@ -104,28 +105,12 @@ TEST_F(SetTheClock, NothingIsJudgedBeforeTheFirstHourOrAfterLeaving) {
 
     wait(1s);
     checkClock(*this);
-    pressBackButton();
-    takeSounds();
-    wait(5s);
-    EXPECT_THAT(spokenHours(), testing::IsEmpty());
+    expectSilenceAfterLeaving();
 }
 
 TEST_F(SetTheClock, AMissingElementIsNamedAndTheBackButtonWorks) {
-    const std::string file = "books/dawn/scenes.xml";
-    const std::string sound = toString(loadElement(engine(), file, "book"));
-    for (const char* element : {"hourshand", "timelabel", "checkbutton"}) {
-        const XmlNode book = ParseXmlText(sound, file).child("book");
-        XmlNode game =
-            book.child("scenes").child("scene").child("layers").child("layer").children("item").back();
-        game.removeChild(game.child(element));
-        writeResource(file, toString(book));
-        restart();
-        enterGame("dawn", "clock");
-        EXPECT_THAT(takeErrors(),
-                    testing::ElementsAre(testing::AllOf(HasSubstr("clock"), HasSubstr(element))));
-        pressBackButton();
-        EXPECT_EQ(scene(), "scenes.submenu");
-    }
+    for (const char* element : {"hourshand", "timelabel", "checkbutton"})
+        expectEachReported("clock", {{element, without(element)}});
 }
 
 } // namespace
