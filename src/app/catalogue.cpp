@@ -23,6 +23,10 @@
 #include "specialgames/cookjam/fillbote.hpp"
 #include "specialgames/cookjam/preparepot.hpp"
 #include "specialgames/deredadovevi/boil.hpp"
+#include "specialgames/breakfast/milkandcereals.hpp"
+#include "specialgames/breakfast/setthetable.hpp"
+#include "specialgames/breakfast/slicefruit.hpp"
+#include "specialgames/bikerace/bikerace.hpp"
 #include "specialgames/deredadovevi/cut.hpp"
 #include "specialgames/deredadovevi/foodeditor.hpp"
 #include "specialgames/deredadovevi/fry.hpp"
@@ -30,6 +34,7 @@
 #include "specialgames/deredadovevi/kitchen.hpp"
 #include "specialgames/deredadovevi/microwave.hpp"
 #include "specialgames/deredadovevi/mix.hpp"
+#include "specialgames/feedfishes/feedfishes.hpp"
 #include "specialgames/reloadscene.hpp"
 #include "specialgames/sheepcounting/sheepcounting.hpp"
 #include "specialgames/tidyup/tidyup.hpp"
@@ -77,6 +82,8 @@ void defineScenes(App& app) {
     app.define<breakfast::MilkAndCereals>(breakfast::kMilkAndCerealsScene);
     app.define<breakfast::SetTheTable>(breakfast::kSetTheTableScene);
     app.define<tidyup::TidyUp>(tidyup::kGame.firstScene);
+    app.define<bikerace::BikeRace>(bikerace::kScene);
+    app.define<feedfishes::FeedFishes>(feedfishes::kScene);
 }
 
 } // namespace daybook

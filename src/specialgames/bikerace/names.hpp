@@ -1,0 +1,18 @@
+// The bike race's scene and folders.
+#pragma once
+
+#include <string>
+
+namespace daybook::bikerace {
+
+inline constexpr const char* kScene = "specialgames.bikerace.bikerace";
+
+inline std::string imageFile(const std::string& name) {
+    return "specialgames/bikerace/images/" + name;
+}
+
+inline std::string soundFile(const std::string& name) {
+    return "specialgames/bikerace/sound/" + name;
+}
+
+} // namespace daybook::bikerace
