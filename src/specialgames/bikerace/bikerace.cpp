@@ -51,10 +51,6 @@ void BikeRace::didShow() {
     speak("bikerace.mp3");
 }
 
-void BikeRace::willHide() {
-    pRideSound.cancel();
-}
-
 Ref<PedalButton> BikeRace::addPedal(int id, Vec2 at) {
     const auto pedal = view().addAt<PedalButton>(at, id);
     pedal->onTouch([this, &button = *pedal](const Touch& touch) { onTapButton(button, touch); });
@@ -88,14 +84,17 @@ void BikeRace::countDown(int number, const std::string& word, Callback onFaded) 
     text->setScale(kUngrown);
 
     const Duration turn = (number - 1) * kWordInterval;
-    const auto sayIt = [this, number] { sounds().directPlayVoiceOff(fmt::format("bikerace_count{}.mp3", number)); };
+    const auto sayIt = [this, number] {
+        sounds().directPlayVoiceOff(fmt::format("bikerace_count{}.mp3", number));
+    };
     text->to({.scale = 1,
               .alpha = 1,
               .time = kWordGrowTime,
               .delay = turn + kWordGrowsAt,
               .easing = easing::outQuad,
               .onStart = sayIt});
-    text->to({.alpha = 0, .time = kWordFadeTime, .delay = turn + kWordFadesAt, .onComplete = std::move(onFaded)});
+    text->to(
+        {.alpha = 0, .time = kWordFadeTime, .delay = turn + kWordFadesAt, .onComplete = std::move(onFaded)});
 }
 
 void BikeRace::setOff() {

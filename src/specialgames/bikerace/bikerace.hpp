@@ -1,5 +1,5 @@
-// The bike race: the child presses the two pedals in turn to beat two computer bikes to the finish line. It is
-// the only routine game that can be lost.
+// The bike race: the child presses the two pedals in turn to beat two computer bikes to the finish line. It
+// is the only routine game that can be lost.
 #pragma once
 
 #include "core/libs/instructions/tap.hpp"
@@ -23,7 +23,6 @@ private:
 
     void create() override;
     void didShow() override;
-    void willHide() override;
 
     Ref<PedalButton> addPedal(int id, Vec2 at);
     void addStartScreen();

@@ -1,5 +1,6 @@
 // The rules of the bike race: where the bikes start, how a push on the pedals carries one, how the computer
-// rides, and when the finish line is crossed. Positions count from the centre of the screen, rates by the frame.
+// rides, and when the finish line is crossed. Positions count from the centre of the screen, rates by the
+// frame.
 #pragma once
 
 #include "engine/base/duration.hpp"

@@ -39,7 +39,8 @@ void FeedFishes::create() {
         createFoodPieces(spout);
     });
     addBubbles();
-    pFrontBar = view().addAt<Image>(screen().center() + kFrontBarFoot, imageFile("frontbar.png"), kFrontBarSize);
+    pFrontBar =
+        view().addAt<Image>(screen().center() + kFrontBarFoot, imageFile("frontbar.png"), kFrontBarSize);
     pFrontBar->anchor.y = 1;
     addFoodButton();
     pProgressBar = newProgressBar(app(), view(), {fromRight(kBarFromRight), screen().center().y},
@@ -83,7 +84,8 @@ void FeedFishes::onTouchFoodButton() {
     if (pHint) {
         pHint.discard();
         pHint = newDragHint(
-            view(), {.from = pFish->position, .to = pFish->position + kHintedDrag, .duration = kHintedDragTime});
+            view(),
+            {.from = pFish->position, .to = pFish->position + kHintedDrag, .duration = kHintedDragTime});
         pHint->startAnimation();
     }
     pFoodPot->feedFishes();

@@ -1,4 +1,5 @@
-// Feed the fish: the child shakes food into the tank and leads the fish to it with a finger, until it is full.
+// Feed the fish: the child shakes food into the tank and leads the fish to it with a finger, until it is
+// full.
 #pragma once
 
 #include "core/libs/instructions/hint.hpp"

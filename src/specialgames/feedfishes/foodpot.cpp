@@ -41,7 +41,9 @@ void FoodPot::feedFishes() {
     if (pIsRunning)
         return;
     pIsRunning = true;
-    to({.y = kEndOfRun.y, .time = kDropTime, .easing = easing::outQuad, .onComplete = [this] { shakePot(); }});
+    to({.y = kEndOfRun.y, .time = kDropTime, .easing = easing::outQuad, .onComplete = [this] {
+            shakePot();
+        }});
     to({.x = kEndOfRun.x, .time = kCrossingTime, .delay = kDropTime, .onComplete = [this] { goHome(); }});
 }
 

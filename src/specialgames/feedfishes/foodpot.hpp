@@ -1,8 +1,9 @@
-// The pot of fish food, which is shaken out as it crosses the top of the tank, and the pieces that fall from it.
+// The pot of fish food, which is shaken out as it crosses the top of the tank, and the pieces that fall from
+// it.
 #pragma once
 
-#include "engine/display/shapes.hpp"
 #include "engine/display/group.hpp"
+#include "engine/display/shapes.hpp"
 
 namespace daybook::feedfishes {
 

@@ -17,7 +17,8 @@ TEST(BikeRaceRules, AStrokeCarriesABikeAndThenLetsItRollBackToItsBound) {
     ride.pSpeed = 5;
     ride.push(kUserForce);
     double x = 0;
-    for (const double speed : {0.6, 1.11, 1.53, 1.86, 2.1, 2.25, 2.31, 2.28, 2.16, 1.95, 1.65, 1.26, 0.78, 0.21}) {
+    for (const double speed :
+         {0.6, 1.11, 1.53, 1.86, 2.1, 2.25, 2.31, 2.28, 2.16, 1.95, 1.65, 1.26, 0.78, 0.21}) {
         const double before = std::exchange(x, ride.advance(x));
         EXPECT_NEAR(x - before, speed, 1e-9);
     }
@@ -145,7 +146,8 @@ TEST_F(BikeRaceTest, LayersTileWithoutASeam) {
         for (int y = 0; y < layer.height; ++y) {
             const std::uint8_t* first = &layer.pixels[4 * y * layer.width];
             const std::uint8_t* last = first + 4 * (layer.width - 1);
-            brokenRows += !std::equal(first, first + 4, last, [](int a, int b) { return std::abs(a - b) < kSlightly; });
+            brokenRows +=
+                !std::equal(first, first + 4, last, [](int a, int b) { return std::abs(a - b) < kSlightly; });
         }
         EXPECT_LE(brokenRows, 2) << file;
     }

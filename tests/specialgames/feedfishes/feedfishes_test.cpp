@@ -19,7 +19,8 @@ public:
     /// Since the sounds were last taken.
     long timesHeard(std::string_view file) {
         const auto sounds = takeSounds();
-        return std::count_if(sounds.begin(), sounds.end(), [file](auto& sound) { return sound.ends_with(file); });
+        return std::count_if(sounds.begin(), sounds.end(),
+                             [file](auto& sound) { return sound.ends_with(file); });
     }
 };
 
