@@ -9,24 +9,29 @@
 namespace daybook {
 namespace {
 
-/// Appends a quarter of a circle, clockwise from `fromDegrees`.
-void appendQuarter(Outline& outline, Vec2 center, double radius, double fromDegrees, bool withLastPoint) {
-    const int steps = static_cast<int>(std::clamp(std::sqrt(std::abs(radius)) * 1.5, 3.0, 24.0));
-    for (int step = 0; step < steps + withLastPoint; ++step)
-        outline.push_back(center + Vec2{radius, 0}.rotated(fromDegrees + 90.0 * step / steps));
+/// Into how many straight pieces a quarter of a circle is cut, so that none of them shows on the screen.
+int stepsFor(double radius, const Canvas& canvas, const Screen& screen) {
+    const Transform& map = canvas.state.transform;
+    const double zoom = std::max(std::hypot(map.a, map.b), std::hypot(map.c, map.d));
+    const double steps = std::sqrt(radius * zoom * screen.pixelsPerUnit()) * 1.5;
+    return steps > 3 ? static_cast<int>(std::min(steps, 64.0)) : 3;
 }
 
-Outline roundedOutline(const Bounds& box, double radius) {
+Outline roundedOutline(const Bounds& box, double radius, int steps) {
     radius = std::min({radius, box.width() / 2, box.height() / 2});
+    Outline outline;
+    const auto appendQuarter = [&](Vec2 center, double fromDegrees, bool withLastPoint) {
+        for (int step = 0; step < steps + withLastPoint; ++step)
+            outline.push_back(center + Vec2{radius, 0}.rotated(fromDegrees + 90.0 * step / steps));
+    };
     const Vec2 inner{box.xMax - radius, box.yMax - radius};
     // Where a side has no straight stretch, one arc's last point would be the next one's first.
     const bool acrossWidth = inner.x > 0;
     const bool acrossHeight = inner.y > 0;
-    Outline outline;
-    appendQuarter(outline, inner, radius, 0, acrossWidth);
-    appendQuarter(outline, {-inner.x, inner.y}, radius, 90, acrossHeight);
-    appendQuarter(outline, -inner, radius, 180, acrossWidth);
-    appendQuarter(outline, {inner.x, -inner.y}, radius, 270, acrossHeight);
+    appendQuarter(inner, 0, acrossWidth);
+    appendQuarter({-inner.x, inner.y}, 90, acrossHeight);
+    appendQuarter(-inner, 180, acrossWidth);
+    appendQuarter({inner.x, -inner.y}, 270, acrossHeight);
     return outline;
 }
 
@@ -73,7 +78,7 @@ Rect::Rect(Engine& engine, Size size, Color color) : Shape(engine), width(size.w
 void Rect::draw(Canvas& canvas) const {
     const Bounds box = *localBounds();
     if (cornerRadius > 0) {
-        drawConvex(canvas, roundedOutline(box, cornerRadius));
+        drawConvex(canvas, roundedOutline(box, cornerRadius, stepsFor(cornerRadius, canvas, engine().screen())));
         return;
     }
     Quad corners = cornersOf(box);
@@ -105,7 +110,7 @@ Circle::Circle(Engine& engine, double ofRadius, Color color) : Shape(engine), ra
 
 void Circle::draw(Canvas& canvas) const {
     if (radius > 0)
-        drawConvex(canvas, roundedOutline(*localBounds(), radius));
+        drawConvex(canvas, roundedOutline(*localBounds(), radius, stepsFor(radius, canvas, engine().screen())));
 }
 
 Polygon::Polygon(Engine& engine, std::vector<Vec2> outline, Color color)

@@ -9,6 +9,11 @@ Text::Text(Engine& engine, std::string text, TextStyle style, Color inColor)
     if (engine.adjustTextStyle)
         engine.adjustTextStyle(text, pStyle);
     setText(std::move(text));
+    // Its letters are drawn for one size of pixel, and would blur at another.
+    listen(engine.resized, [this] {
+        pTexture = nullptr;
+        setText(pText);
+    });
 }
 
 void Text::setText(std::string text) {

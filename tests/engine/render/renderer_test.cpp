@@ -1,3 +1,4 @@
+#include "engine/display/text.hpp"
 #include "engine/render/pixels.hpp"
 
 namespace daybook {
@@ -72,6 +73,8 @@ TEST_F(Drawing, ShapesHaveSmoothEdgesAndTheirTrueArea) {
     };
     stage.addAt<Circle>({50, 50}, 30, kRed);
     expectArea(kPi * 30 * 30);
+    stage.addAt<Circle>({50, 50}, 3, kRed)->setScale(15);
+    expectArea(kPi * 45 * 45);
     stage.addAt<Rect>({50, 50}, Size{40, 30}, kRed)->rotation = 20;
     expectArea(40 * 30);
     stage.addAt<Image>({50, 50}, plain(kRed), Size{40, 30})->rotation = 20;
@@ -209,6 +212,20 @@ TEST_F(Drawing, SavesAnObjectWholeEvenOffTheScreen) {
     EXPECT_THAT((std::array{at(7, 8), at(8, 8), at(8, 47), at(88, 47)}),
                 ElementsAre(Shows(kTransparent), Shows(kRed), Shows(kBlue), Shows(kTransparent)));
     EXPECT_THROW(engine.renderer().save(*group, {"../out.png", Directory::Temporary}), Error);
+}
+
+TEST_F(Drawing, TextIsAsSharpAfterAResizeAsIfItWereNew) {
+    const auto write = [&] { return stage.addAt<Text>({50, 50}, "8", TextStyle{.fontSize = 40}); };
+    auto text = write();
+    draw();
+    engine.setScreenPixels({300, 300});
+    draw();
+    const Bitmap resized = screen;
+    text.discard();
+    write();
+    draw();
+    EXPECT_GT(redArea(), 100);
+    EXPECT_TRUE(screen.pixels == resized.pixels);
 }
 
 TEST_F(Drawing, EnginesComeAndGoBesideEachOther) {
