@@ -21,6 +21,7 @@ ElasticButton::ElasticButton(Engine& engine, const File& image, Size size, Callb
                           .onPress = [this] { pPendingCall.cancel(); },
                           .onRelease = [this] { release(); },
                           .stopsTweens = false});
+    onTouch([this] { return pEnabled; });
     onTap([] { return true; });
 }
 

@@ -39,6 +39,7 @@ Slider::Slider(Engine& engine, const SliderOptions& options) : AnchoredGroup(eng
             callback(pValue);
     };
     makeDraggable(*pKnob, {.limit = onTrack, .onMove = report});
+    pKnob->onTouch([] { return true; });
 }
 
 void Slider::setValue(double value) {

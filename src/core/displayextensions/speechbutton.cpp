@@ -31,7 +31,9 @@ void SpeechButton::play(std::size_t entry) {
         endRun();
         return;
     }
-    if (engine().audio().soundOn(SoundManager::kVoiceOffChannel) == pHandles[entry])
+    // The name may have been preloaded again since: by another button, or because the list repeats it.
+    pHandles[entry] = pApp.gSoundManager->getHandlerById(pFiles[entry]);
+    if (pHandles[entry] && engine().audio().soundOn(SoundManager::kVoiceOffChannel) == pHandles[entry])
         ++pOwnInterruptions;
     pCurrent = entry;
     pApp.gSoundManager->playVoiceOff(pFiles[entry], true);

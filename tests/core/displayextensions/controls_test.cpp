@@ -53,6 +53,9 @@ TEST_F(Controls, ADisabledElasticButtonLetsTouchesThroughButNoTaps) {
     floor->onTap([&] { below += "!"; });
     auto button = newElasticButton(stage(), {300, 300}, kPicture, {100, 100});
     tap(button);
+    down({600, 300});
+    move(button);
+    up();
     EXPECT_EQ(below, "");
     button->setEnabled(false);
     tap(button);
@@ -75,6 +78,14 @@ TEST_F(Controls, ASpeechButtonSaysItsLinesInTurnUntilSomebodyElseCutsIn) {
     speech->playSpeech();
     wait(5s);
     EXPECT_THAT(takeSounds(), ElementsAre(EndsWith("number1.mp3"), EndsWith("number3.mp3")));
+}
+
+TEST_F(Controls, ASpeechButtonGoesOnAfterALineThatWasPreloadedAgain) {
+    auto sum = newSpeechButton(app(), stage(), {.files = {"number1.mp3", "plus.mp3", "number1.mp3"}});
+    newSpeechButton(app(), stage(), {.files = {"plus.mp3"}});
+    sum->playSpeech();
+    wait(8s);
+    EXPECT_THAT(takeSounds(), ElementsAre(EndsWith("number1.mp3"), EndsWith("plus.mp3"), EndsWith("number1.mp3")));
 }
 
 TEST_F(Controls, AnAdvancedTextRemakesItsOutlineAndKeepsAShadowMadeFromIt) {
