@@ -1,5 +1,6 @@
 #include "core/libs/vectorimporter.hpp"
 
+#include "core/libs/tabletofile.hpp"
 #include "engine/engine.hpp"
 #include "engine/math/polygon.hpp"
 
@@ -65,13 +66,12 @@ std::optional<VectorShape> readShape(const json& entries, const VectorOptions& o
 }
 
 std::vector<VectorShape> readShapes(const Files& files, const VectorOptions& options) {
-    const json document = json::parse(files.read(options.file).value_or(""), nullptr, false);
+    const json document = loadTable(files, options.file);
     std::vector<VectorShape> shapes;
     try {
-        if (!document.is_discarded())
-            for (const json& entries : document)
-                if (auto shape = readShape(entries, options))
-                    shapes.push_back(std::move(*shape));
+        for (const json& entries : document)
+            if (auto shape = readShape(entries, options))
+                shapes.push_back(std::move(*shape));
     } catch (const json::exception& failure) {
         throw Error("The vector file {} is damaged: {}", options.file, failure.what());
     }

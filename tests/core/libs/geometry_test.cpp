@@ -1,5 +1,8 @@
 #include "core/libs/geometry.hpp"
 
+#include "engine/display/shapes.hpp"
+#include "engine/engine.hpp"
+
 #include <gtest/gtest.h>
 
 namespace daybook {
@@ -32,6 +35,12 @@ TEST(Geometry, SimplifyingTakesPointsAtAnEvenStride) {
     EXPECT_EQ(simplifyPolygon(points, 3), (Outline{{1, 0}, {4, 0}, {7, 0}}));
     EXPECT_EQ(simplifyPolygon(points, 20), points);
     EXPECT_TRUE(simplifyPolygon({}, 8).empty());
+}
+
+TEST(Geometry, ADebuggingLineCrossesTheWholeScreenAlsoWhenUpright) {
+    Engine engine({.screenPixels = {100, 80}});
+    EXPECT_EQ(drawLineByTwoPoints(engine, {10, 25}, {20, 30})->points, (Outline{{0, 20}, {100, 70}}));
+    EXPECT_EQ(drawLineByTwoPoints(engine, {10, 25}, {10, 30})->points, (Outline{{10, 0}, {10, 80}}));
 }
 
 } // namespace

@@ -54,6 +54,8 @@ TEST_F(VectorImporter, APictureCanBeCentred) {
 TEST_F(VectorImporter, AMissingFileIsEmptyAndAMisshapenOneIsNamed) {
     EXPECT_TRUE(stage.add<VectorObject>(VectorOptions{.file = "absent.json"})->children().empty());
     EXPECT_TRUE(import("{")->children().empty());
+    const std::string bottomless = std::string(100'000, '[') + std::string(100'000, ']');
+    EXPECT_TRUE(import(R"([[{"note": )" + bottomless + "}]]")->children().empty());
     EXPECT_THAT([&] { import(R"({"line": [1]})"); },
                 testing::ThrowsMessage<Error>(testing::HasSubstr("picture.json")));
 }
