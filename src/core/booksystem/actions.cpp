@@ -128,8 +128,13 @@ void startGame(GameAbstract& game) {
     game.startGame();
 }
 
-void notifyProgManager(GameAbstract& game, Call call) {
-    call.app.gProgressManager->gameCompleted(game, payloadOf<GameResult>(call));
+void notifyProgManager(ActionTarget& target, Call call) {
+    // Any item may finish its scene, but only a game can be played again.
+    struct : ReplayableGame {
+        void startGame(int) override {}
+    } noGame;
+    auto* game = dynamic_cast<ReplayableGame*>(&target);
+    call.app.gProgressManager->gameCompleted(game ? *game : noGame, payloadOf<GameResult>(call));
 }
 
 void update(ProgressBar& bar, Call call) {
@@ -192,7 +197,7 @@ Action findAction(const std::string& name) {
         {"startReading", on(book, &BookManager::startReading)},
 
         {"startGame", on(target<GameAbstract>, startGame)},
-        {"notifyProgManager", on(target<GameAbstract>, notifyProgManager)},
+        {"notifyProgManager", on(target<ActionTarget>, notifyProgManager)},
         {"update", on(target<ProgressBar>, update)},
         {"reset", on(target<Resettable>, &Resettable::reset)},
     };

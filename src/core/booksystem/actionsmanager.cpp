@@ -26,7 +26,8 @@ ActionTarget* ActionsManager::getItemById(std::string_view id) const {
 }
 
 void ActionsManager::addActions(const ActionTarget& source, std::string_view actions) {
-    for (ActionRecord& record : parseActions(actions, source.pId, engine().log()))
+    const auto ownId = source.pId.empty() ? std::nullopt : std::optional(source.pId);
+    for (ActionRecord& record : parseActions(actions, ownId, engine().log()))
         pActions.push_back({source.pDisplayGroup, std::move(record)});
 }
 

@@ -29,10 +29,11 @@ void Swipe::countFrame() {
 std::optional<double> Swipe::pageSpeed() const {
     if (speedHistory.empty())
         return std::nullopt;
-    const double mean = std::accumulate(speedHistory.begin(), speedHistory.end(), 0.0) / speedHistory.size();
-    if (std::abs(mean) <= kSlowestSwipe)
+    const double currentSpeed =
+        std::accumulate(speedHistory.begin(), speedHistory.end(), 0.0) / speedHistory.size();
+    if (std::abs(currentSpeed) <= kSlowestSwipe)
         return std::nullopt;
-    return std::copysign(std::max(std::abs(mean) * kSwipeToPageSpeed, kSlowestPage), -mean);
+    return std::copysign(std::max(std::abs(currentSpeed) * kSwipeToPageSpeed, kSlowestPage), -currentSpeed);
 }
 
 bool PageMove::isOver(Duration now) const {
@@ -50,7 +51,9 @@ double PageMove::scrollAt(Duration now) const {
 
 Vec2 tiltOffsets(Vec2 gravity, double padding) {
     // The device is held in landscape, so its axes are swapped against the screen's.
-    return {travel(gravity.y, padding / 2), travel(gravity.x, padding / 4) + padding / 4};
+    const double xOffset = travel(gravity.y, padding / 2);
+    const double yOffset = travel(gravity.x, padding / 4) + padding / 4;
+    return {xOffset, yOffset};
 }
 
 } // namespace daybook

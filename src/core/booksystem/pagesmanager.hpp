@@ -29,8 +29,7 @@ public:
     const Page* currentPage() const { return pPages.empty() ? nullptr : &pPages[pCurrentPage]; }
     std::optional<std::pair<double, double>> getCurrentBounds() const;
     const Page* getPageById(std::string_view id) const;
-    /// Pages always snap.
-    bool isFreeMovement() const { return false; }
+    bool isFreeMovement() const { return pFreeMovement; }
 
     // Each makes that page current and gives the distance to it: 0 when there is no such page.
     double nextPage() { return turnTo(pCurrentPage + 1); }
@@ -45,6 +44,8 @@ private:
     void createPage(const XmlNode& pageXML, ActionsManager& actionsManager);
     double turnTo(std::size_t index);
 
+    /// Pages always snap.
+    const bool pFreeMovement = false;
     std::deque<Page> pPages;
     std::size_t pCurrentPage = 0;
 };

@@ -15,7 +15,8 @@ void addFamily(Curves& curves, const std::string& family) {
     curves["easeOutIn" + family] = easing::outIn<In>;
 }
 
-Easing curveNamed(const std::string& name) {
+/// The curve that a transition names; a straight one for any other name.
+Easing easingx(const std::string& name) {
     Curves curves;
     addFamily<easing::inQuad>(curves, "");
     addFamily<easing::inBack>(curves, "Back");
@@ -87,7 +88,7 @@ Tween createTransition(const XmlNode& transitionXML) {
             .alpha = transitionXML.number("alpha"),
             .time = Duration(transitionXML.number("time", Tween{}.time.count())),
             .delay = Duration(transitionXML.number("delay", 0)),
-            .easing = curveNamed(transitionXML.attribute("transition", ""))};
+            .easing = easingx(transitionXML.attribute("transition", ""))};
 }
 
 } // namespace daybook

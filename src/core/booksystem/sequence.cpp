@@ -6,7 +6,7 @@ namespace daybook {
 namespace {
 
 constexpr const char* kPause = "pause";
-constexpr int kEndless = 0;
+constexpr double kEndless = 0;
 
 Sequence::Task readTask(const XmlNode& xml, const Log& log) {
     const std::string actions = xml.attribute("actions", "");
@@ -18,7 +18,7 @@ Sequence::Task readTask(const XmlNode& xml, const Log& log) {
 } // namespace
 
 Sequence::Sequence(Engine& engine, const XmlNode& sequenceXML, Runner run)
-    : Owner(engine), pRun(std::move(run)), pLoops(sequenceXML.integer("loop", 1)) {
+    : Owner(engine), pRun(std::move(run)), pLoops(sequenceXML.number("loop", 1)) {
     for (const XmlNode& task : sequenceXML.children("task"))
         pTasks.push_back(readTask(task, engine.log()));
 }

@@ -37,7 +37,7 @@ private:
     std::vector<Task> pTasks;
     std::size_t pIndex = 0;
     Handle pTimer;
-    int pLoops;
+    double pLoops;
     int pCurrentLoop = 1;
     bool pStepping = false;
     /// From the start of a wait until the awaited task has run.

@@ -78,7 +78,8 @@ Rect::Rect(Engine& engine, Size size, Color color) : Shape(engine), width(size.w
 void Rect::draw(Canvas& canvas) const {
     const Bounds box = *localBounds();
     if (cornerRadius > 0) {
-        drawConvex(canvas, roundedOutline(box, cornerRadius, stepsFor(cornerRadius, canvas, engine().screen())));
+        drawConvex(canvas,
+                   roundedOutline(box, cornerRadius, stepsFor(cornerRadius, canvas, engine().screen())));
         return;
     }
     Quad corners = cornersOf(box);
@@ -110,7 +111,8 @@ Circle::Circle(Engine& engine, double ofRadius, Color color) : Shape(engine), ra
 
 void Circle::draw(Canvas& canvas) const {
     if (radius > 0)
-        drawConvex(canvas, roundedOutline(*localBounds(), radius, stepsFor(radius, canvas, engine().screen())));
+        drawConvex(canvas,
+                   roundedOutline(*localBounds(), radius, stepsFor(radius, canvas, engine().screen())));
 }
 
 Polygon::Polygon(Engine& engine, std::vector<Vec2> outline, Color color)

@@ -65,6 +65,9 @@ SceneManager::ScenePtr SceneManager::create(const std::string& name, const std::
         scene->pView = layer.add<Group>();
         scene->pSceneName = name;
         scene->pParams = params;
+        // What a screen builds may ask which screen it is on.
+        if (&layer == pSceneLayer.get())
+            pCurrent = scene;
     };
     try {
         prepare(pFactories.at(name)());

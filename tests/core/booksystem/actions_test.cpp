@@ -1,4 +1,5 @@
 #include "booktest.hpp"
+#include "core/usersmanagement/progressmanager.hpp"
 
 namespace daybook {
 namespace {
@@ -117,6 +118,35 @@ TEST_F(Actions, SequencesThatPlayEachOtherEndAndNoneOutlivesItsScene) {
     takeSounds();
     wait(2s);
     EXPECT_THAT(takeSounds(), IsEmpty());
+}
+
+TEST_F(Actions, AnyItemWithAnIdMayFinishItsScene) {
+    const std::string finishes = R"xml(top="400" actions="tap:(notifyProgManager);tap:(stopMusic)")xml";
+    play(image("", R"(left="226" )" + finishes) + image("door", R"(left="626" )" + finishes));
+    app().gSoundManager->playMusic("maintheme");
+    tap({200, 400});
+    EXPECT_EQ(overlay(), "");
+    EXPECT_TRUE(engine().audio().isPlaying(SoundManager::kMusicChannel));
+
+    tap("door");
+    EXPECT_EQ(overlay(), "scenes.gamecompleted");
+    EXPECT_TRUE(app().gProgressManager->isGameCompleted("test", "one"));
+}
+
+TEST_F(Actions, LeafThroughATargetThatHasPagesAndParagraphs) {
+    struct Story : ActionTarget, Leafable {
+        std::string calls;
+        void nextParagraph(const ActionRecord&, Scene*) override { calls += '>'; }
+        void previousParagraph(const ActionRecord&, Scene*) override { calls += '<'; }
+        void gotoPage(const std::string& pageId) override { calls += pageId; }
+    };
+    play(image("picture"));
+    const auto story = std::make_shared<Story>();
+    story->pId = "story";
+    story->pDisplayGroup = bookScene().pDisplayGroup;
+    actions().addItem(story);
+    run("x:(nextParagraph,[story|picture]);x:(gotoPage,[story|nobody],[end]);x:(previousParagraph,[story])");
+    EXPECT_EQ(story->calls, ">end<");
 }
 
 TEST_F(Actions, OneRecordCanBeTakenOut) {

@@ -3,6 +3,8 @@
 #include "core/libs/localize.hpp"
 #include "core/libs/navigationbuttons/backbutton.hpp"
 
+#include <filesystem>
+
 namespace daybook {
 namespace {
 
@@ -143,6 +145,34 @@ TEST_F(Books, AShippedBookIsTranslatedAndReadsBackAsItWasSaved) {
     EXPECT_EQ(book().pId, "night");
     EXPECT_EQ(book().getTitle(), "Gute Nacht");
     EXPECT_EQ(book().getScenesId(), scenes);
+}
+
+TEST_F(Books, SavingKeepsTheEarlierBookAsABackup) {
+    writeDocument("books/test/scenes.xml", "earlier");
+    loadBook(plainScene("one"));
+    ASSERT_TRUE(book().saveBookToFile());
+    const std::filesystem::path saved =
+        engine().files().path({"books/test/scenes.xml", Directory::Documents});
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(saved.parent_path()))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    ASSERT_THAT(names, ElementsAre(MatchesRegex("backup_[0-9]{8}_..h..m..s\\.xml"), "scenes.xml"));
+    EXPECT_EQ(readDocument("books/test/" + names.front()), "earlier");
+}
+
+TEST_F(Books, OnlyAnEditorSceneMarksItsEmitters) {
+    engine().scenes().define("core.booksystem.scenes.editorscene",
+                             [this] { return std::make_unique<BookScene>(app()); });
+    for (const std::string type : {"bookscene", "editorscene"}) {
+        loadBook(fmt::format(R"(<scene id="one" type="{}">{}<layers><layer>
+                                  <item type="emitter" id="stars" path="resource/particles/">stars</item>
+                                </layer></layers></scene>)",
+                             type, kOnePage));
+        book().gotoScene("one");
+        waitForScene(kBookScenePrefix + type);
+        EXPECT_EQ(findEvenHidden("stars")->size().width, type == "editorscene" ? 30 : 0);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/booksystem/sceneitems/emitter.hpp"
 #include "core/booksystem/sceneitems/progressbar.hpp"
 #include "core/booksystem/sceneitems/simpletext.hpp"
+#include "core/coreinit.hpp"
 #include "core/libs/localize.hpp"
 #include "core/libs/particledesigner.hpp"
 #include "core/spineobject.hpp"
@@ -162,6 +163,8 @@ TEST_F(SceneItems, EmittersAndSkeletonsObeyTheirActions) {
     EXPECT_FALSE(emitter->isEmitting());
     run("x:(startEmitter,[snow])");
     EXPECT_TRUE(emitter->isEmitting());
+    run("x:(pauseEmitter,[snow])");
+    EXPECT_FALSE(emitter->isEmitting());
 
     const auto dad = find("dad").as<SpineObject>();
     run("x:(setAnimation,[dad|snow],[ok|true]);x:(addAnimation,[dad],[wrong|true|2])");
@@ -169,6 +172,16 @@ TEST_F(SceneItems, EmittersAndSkeletonsObeyTheirActions) {
     EXPECT_EQ(dad->getCurrentAnimation(), "ok");
     wait(300ms);
     EXPECT_EQ(dad->getCurrentAnimation(), "wrong");
+}
+
+TEST_F(SceneItems, AnImageFromXmlLiesOnItsLeftAndTopAtItsSize) {
+    const XmlNode xml =
+        element(R"(<card left="300" top="200" width="40" height="20">checkbutton.png</card>)");
+    const auto card = newImageFromXML(xml, kCommonResources, engine().stage());
+    EXPECT_EQ(card->contentBounds(), (Bounds{280, 190, 320, 210}));
+    EXPECT_TRUE(fileExists(engine(), card->name));
+    EXPECT_FALSE(fileExists(engine(), {card->name, Directory::Documents}));
+    EXPECT_THAT([&] { fileExists(engine(), ""); }, ThrowsMessage<Error>(StrEq("fileName is missing")));
 }
 
 TEST_F(SceneItems, ASpeechButtonSpeaksAsSoonAsItIsBuilt) {

@@ -85,7 +85,8 @@ TEST_F(Controls, ASpeechButtonGoesOnAfterALineThatWasPreloadedAgain) {
     newSpeechButton(app(), stage(), {.files = {"plus.mp3"}});
     sum->playSpeech();
     wait(8s);
-    EXPECT_THAT(takeSounds(), ElementsAre(EndsWith("number1.mp3"), EndsWith("plus.mp3"), EndsWith("number1.mp3")));
+    EXPECT_THAT(takeSounds(),
+                ElementsAre(EndsWith("number1.mp3"), EndsWith("plus.mp3"), EndsWith("number1.mp3")));
 }
 
 TEST_F(Controls, AnAdvancedTextRemakesItsOutlineAndKeepsAShadowMadeFromIt) {

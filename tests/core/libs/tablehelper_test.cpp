@@ -59,7 +59,8 @@ TEST(TableHelper, WritesTablesForTheLog) {
     const auto table =
         nlohmann::json::parse(R"([0.5, "a\nb", "\"x\"", "'\"", {"game_id": "x", "2 b": true}])");
     EXPECT_EQ(tostring(table), R"({0.5,"a\nb",'"x"',"'\"",{["2 b"]=true,game_id="x"}})");
-    EXPECT_EQ(tostring({{"game_id", "x"}, {"2", "a"}, {"1", 12.0}, {"4", false}}), R"({12,"a",["4"]=false,game_id="x"})");
+    EXPECT_EQ(tostring({{"game_id", "x"}, {"2", "a"}, {"1", 12.0}, {"4", false}}),
+              R"({12,"a",["4"]=false,game_id="x"})");
 }
 
 } // namespace

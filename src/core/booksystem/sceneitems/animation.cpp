@@ -10,42 +10,21 @@ namespace {
 
 constexpr double kDefaultFramesSecond = 15;
 
-using ImageSheets = std::map<std::string, ImageSheet>;
-
-SpriteSequence readSequence(const XmlNode& xml, const ImageSheets& sheets, double framesSecond) {
-    // A sequence whose sheet is unknown takes its frames from the default one, under the empty id.
-    auto sheet = sheets.find(xml.attribute("sheet", ""));
-    if (sheet == sheets.end())
-        sheet = sheets.find("");
-    const double rate = xml.number("framessecond", framesSecond);
-    if (sheet == sheets.end() || rate <= 0)
-        throw Error("{} needs a sheet and a frame rate above 0", xml.describe());
-
-    const int count = xml.requireInteger("framecount");
-    return {.name = xml.requireAttribute("name"),
-            .sheet = sheet->second,
-            .start = xml.integer("start", 1),
-            .count = count,
-            .time = Duration(1s) / rate * count,
-            .loopCount = xml.integer("loopcount", 0),
-            .bounce = xml.attribute("loopdirection") == "bounce"};
-}
-
 } // namespace
 
 void AnimationItem::build() {
-    ImageSheets sheets;
+    pFramesSecond = pItemXML.number("framessecond", kDefaultFramesSecond);
     for (const XmlNode& sheet : pItemXML.requireChild("spritesheets").children("spritesheet"))
-        sheets[sheet.attribute("id", "")] = loadSheet(sheet);
+        pImageSheets[sheet.attribute("id", "")] = loadSheet(sheet);
 
     const auto sequencesXML = pItemXML.requireChild("sequences").children("sequence");
     for (const XmlNode& xml : sequencesXML)
-        if (const auto sheet = sheets.find(xml.attribute("sheet", "")); sheet != sheets.end())
-            sheets.emplace("", sheet->second);
+        if (!pDefaultImageSheet)
+            pDefaultImageSheet = sheetOf(xml);
 
     std::vector<SpriteSequence> sequences;
     for (const XmlNode& xml : sequencesXML) {
-        sequences.push_back(readSequence(xml, sheets, pItemXML.number("framessecond", kDefaultFramesSecond)));
+        sequences.push_back(readSequence(xml));
         pSequencesName.push_back(sequences.back().name);
     }
 
@@ -68,6 +47,27 @@ ImageSheet AnimationItem::loadSheet(const XmlNode& sheetXML) const {
             {x, y, x + frame.at("width").get<double>(), y + frame.at("height").get<double>()});
     }
     return sheet;
+}
+
+const ImageSheet* AnimationItem::sheetOf(const XmlNode& sequenceXML) const {
+    const auto found = pImageSheets.find(sequenceXML.attribute("sheet", ""));
+    return found == pImageSheets.end() ? pDefaultImageSheet : &found->second;
+}
+
+SpriteSequence AnimationItem::readSequence(const XmlNode& xml) const {
+    const ImageSheet* sheet = sheetOf(xml);
+    const double rate = xml.number("framessecond", pFramesSecond);
+    if (!sheet || rate <= 0)
+        throw Error("{} needs a sheet and a frame rate above 0", xml.describe());
+
+    const int count = xml.requireInteger("framecount");
+    return {.name = xml.requireAttribute("name"),
+            .sheet = *sheet,
+            .start = xml.integer("start", 1),
+            .count = count,
+            .time = Duration(1s) / rate * count,
+            .loopCount = xml.integer("loopcount", 0),
+            .bounce = xml.attribute("loopdirection") == "bounce"};
 }
 
 void AnimationItem::startAnimation(const std::string& name, const std::string& next) {

@@ -27,7 +27,14 @@ public:
 private:
     void build() override;
     ImageSheet loadSheet(const XmlNode& sheetXML) const;
+    /// The sheet that it names, or else the default one; null without either.
+    const ImageSheet* sheetOf(const XmlNode& sequenceXML) const;
+    SpriteSequence readSequence(const XmlNode& xml) const;
 
+    std::map<std::string, ImageSheet> pImageSheets;
+    /// That of the first sequence whose sheet exists.
+    const ImageSheet* pDefaultImageSheet = nullptr;
+    double pFramesSecond = 0;
     std::vector<std::string> pSequencesName;
     std::string pNextSequence;
     Handle pRandomTimer;
