@@ -9,9 +9,9 @@
 namespace daybook {
 
 AdsManager::AdsManager(App& app, const AdsOptions& options)
-    : AdSources(app), pGap(app.engine(), options.adTimer), pCrossPromotionProb(options.crosspromotionProb) {
+    : AdSources(app, {kInterstitial, "rewardedVideo"}), pGap(app.engine(), options.adTimer), pCrossPromotionProb(options.crosspromotionProb) {
     engine().log().print("[ADS MANAGER] New");
-    startSources(options, {kInterstitial, "rewardedVideo"});
+    startSources(options);
 }
 
 void AdsManager::show(const std::string& type, const std::string& placement, Callback callback) {

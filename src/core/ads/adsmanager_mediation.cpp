@@ -5,15 +5,21 @@
 #include "engine/engine.hpp"
 
 namespace daybook {
+namespace {
+
+constexpr Duration kTimeGap = 120s;
+constexpr Duration kTimeGapCrossProm = 120ms;
+
+} // namespace
 
 AdsManagerMediation::AdsManagerMediation(App& app, const AdsOptions& options)
-    : AdSources(app), pGap(app.engine(), 120s), pGapCrossProm(app.engine(), 120ms) {
+    : AdSources(app, {kInterstitial}), pGap(app.engine(), kTimeGap), pGapCrossProm(app.engine(), kTimeGapCrossProm) {
     if (options.kidsNetwork) {
         pKidsNetwork = app.plugins().kidsNetwork.get();
         listen(pKidsNetwork->events, [this](const AdEvent& event) { adListenerKidsNetwork(event); });
         pKidsNetwork->init(*options.kidsNetwork);
     }
-    startSources(options, {kInterstitial});
+    startSources(options);
 }
 
 void AdsManagerMediation::show(const std::string& type, const std::string& placement, Callback callback) {
@@ -57,12 +63,13 @@ void AdsManagerMediation::adListenerMediation(const AdEvent& event) {
 
 void AdsManagerMediation::adListenerCrosspromotion(const AdEvent& event) {
     if (event.isClosing())
-        pGapCrossProm.restart();
+        restartTimerCrossProm();
 }
 
 void AdsManagerMediation::loadKidsNetworkAdUnits() {
-    if (pKidsNetwork && !pKidsNetwork->isLoaded(kInterstitial))
-        pKidsNetwork->load(kInterstitial);
+    for (const std::string& type : pSupportedAds)
+        if (pKidsNetwork && !pKidsNetwork->isLoaded(type))
+            pKidsNetwork->load(type);
 }
 
 void AdsManagerMediation::restartTimer() {

@@ -20,6 +20,7 @@ private:
     void adListenerCrosspromotion(const AdEvent& event) override;
     void loadKidsNetworkAdUnits();
     void restartTimer();
+    void restartTimerCrossProm() { pGapCrossProm.restart(); }
 
     AdGap pGap;
     AdGap pGapCrossProm;

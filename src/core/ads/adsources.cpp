@@ -27,11 +27,12 @@ void AdGap::restart() {
     after(pTimeGap, [this] { pTimesUp = true; });
 }
 
-AdSources::AdSources(App& app) : Owner(app.engine()), pApp(app), pCrossPromotion(app) {}
+AdSources::AdSources(App& app, std::vector<std::string> supportedAds)
+    : Owner(app.engine()), pApp(app), pSupportedAds(std::move(supportedAds)), pCrossPromotion(app) {}
 
-void AdSources::startSources(const AdsOptions& options, std::vector<std::string> supportedAds) {
+void AdSources::startSources(const AdsOptions& options) {
     if (options.mediation)
-        startMediation(*options.mediation, std::move(supportedAds));
+        startMediation(*options.mediation);
     if (options.crosspromotion)
         pCrossPromotion.init([this](const AdEvent& event) {
             notice(event);
@@ -39,7 +40,7 @@ void AdSources::startSources(const AdsOptions& options, std::vector<std::string>
         });
 }
 
-void AdSources::startMediation(const AdsOptions::AppKeys& keys, std::vector<std::string> supportedAds) {
+void AdSources::startMediation(const AdsOptions::AppKeys& keys) {
     const Platform device = engine().device().platform;
     const Distribution store = pApp.gConfig->pPlatform;
     const auto key = chooseKey(keys, device, store);
@@ -55,7 +56,7 @@ void AdSources::startMediation(const AdsOptions::AppKeys& keys, std::vector<std:
         isAmazon ? pApp.build().amazonDisabledAdNetworks : pApp.build().disabledAdNetworks;
     pMediation->init(
         {.appKey = *key,
-         .supportedAdTypes = std::move(supportedAds),
+         .supportedAdTypes = pSupportedAds,
          .disableNetworks = disabled.empty() ? std::vector<std::string>{} : explode(disabled, ",")});
 }
 

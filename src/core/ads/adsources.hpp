@@ -6,7 +6,7 @@
 
 namespace daybook {
 
-/// A time without ads. The first begins at once.
+/// A time without ads. The first begins at once, and is as long as those that follow.
 class AdGap : private Owner {
 public:
     AdGap(Engine& engine, Duration length) : Owner(engine), pTimeGap(length) { restart(); }
@@ -22,11 +22,11 @@ private:
 
 class AdSources : public AdsHook, protected Owner {
 protected:
-    explicit AdSources(App& app);
+    AdSources(App& app, std::vector<std::string> supportedAds);
 
     /// Starts those that the options and this device allow. Not for this class's own constructor: a source
     /// may report at once.
-    void startSources(const AdsOptions& options, std::vector<std::string> supportedAds);
+    void startSources(const AdsOptions& options);
 
     virtual void adListenerMediation(const AdEvent& event) = 0;
     virtual void adListenerCrosspromotion(const AdEvent& event) = 0;
@@ -38,6 +38,8 @@ protected:
     }
 
     App& pApp;
+    /// The types of ad that the plug-ins are asked for.
+    const std::vector<std::string> pSupportedAds;
     /// Null unless it was started.
     MediationPlugin* pMediation = nullptr;
     CrossPromotion pCrossPromotion;
@@ -45,7 +47,7 @@ protected:
     bool pEnabled = false;
 
 private:
-    void startMediation(const AdsOptions::AppKeys& keys, std::vector<std::string> supportedAds);
+    void startMediation(const AdsOptions::AppKeys& keys);
     void notice(const AdEvent& event);
 };
 

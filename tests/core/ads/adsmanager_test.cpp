@@ -102,17 +102,20 @@ TEST_F(Ads, ABannerStandsInForAnAdThatIsNotServedAndThenTheGameStarts) {
     mediation->hasAd = false;
     startWith(listed("fox") + listed("owl"), {"fox", "owl"});
     openBook("day");
-    app().gAdsManager->show(kInterstitial, "startgame", [this] { app().gotoScene("scenes.album"); });
-    EXPECT_TRUE(shows("activityindicator"));
+    tap("quiz");
+    waitFor("activityindicator");
+    EXPECT_FALSE(shows("bannerowl.jpg"));
     wait(500ms);
     snap("banner");
     tap("bannerowl.jpg");
     EXPECT_THAT(openedLinks(), ElementsAre("https://store.example/owl"));
     EXPECT_EQ(scene(), "scenes.submenu");
     pressClose();
-    EXPECT_EQ(scene(), "scenes.album");
+    waitForScene("core.booksystem.scenes.bookscene");
     EXPECT_FALSE(shows("bannerowl.jpg") || shows("activityindicator"));
-    EXPECT_THAT(analytics->events, ElementsAre("ad_notserved", "ad_cp_impression", "ad_cp_click"));
+    EXPECT_THAT(analytics->events, ElementsAre("ad_notserved", "ad_cp_impression", "ad_cp_click", "game_start"));
+    EXPECT_THAT(analytics->params["ad_cp_click"],
+                AllOf(HasSubstr("crosspromotion"), HasSubstr("bannerowl"), HasSubstr("scenes.submenu")));
 
     wait(kGap);
     request();
@@ -148,6 +151,35 @@ TEST_F(Ads, OnlyOtherAppsWithALinkAnActiveBannerAndAHarmlessIdAreOffered) {
         startWith(unfit, {"fox"});
         EXPECT_EQ(server.requestsFor("/fox.jpg"), 0) << unfit;
     }
+}
+
+TEST_F(Ads, OnlyAListThatArrivesEnablesTheManagerWhateverItHolds) {
+    const std::pair<WebServer::Reply, bool> cases[] = {{{"<moreapps/>", 500}, false},
+                                                       {{""}, false},
+                                                       {{.manner = Manner::Never}, false},
+                                                       {{"</garbage>"}, true}};
+    for (const auto& [reply, enables] : cases) {
+        server.serve(kList, reply);
+        restart();
+        if (reply.manner != Manner::Never)
+            settle();
+        wait(kGap);
+        answers = 0;
+        request();
+        EXPECT_EQ(answers, enables ? 0 : 1) << reply.body;
+    }
+}
+
+TEST_F(Ads, ABannerThatCouldNotBeClosedIsNotShown) {
+    options.build.debugMode = false;
+    remote->share = 100;
+    startWith(listed("fox"), {"fox"});
+    writeResource("resource/marketingpopups/marketingpopup.xml", "<layer>");
+    request();
+    EXPECT_EQ(answers, 1);
+    EXPECT_THAT(takeErrors(), Not(IsEmpty()));
+    EXPECT_THAT(analytics->events, IsEmpty());
+    openBook("day");
 }
 
 TEST_F(Ads, NothingButAWholePictureEntersTheCache) {

@@ -76,6 +76,23 @@ TEST_F(MoreApps, ThePopupAsksAgainAfterAFailureAndListsTheOfferedAppsInTwoColumn
     EXPECT_EQ(server.requestsFor(kList), 2);
 }
 
+TEST_F(MoreApps, AHostileEntryHarmsNoOther) {
+    std::string endless;
+    for (int words = 0; words < 3000; ++words)
+        endless += "сказка ";
+    serveList(replaced(listed("fox"), "The tale", endless) + replaced(listed("bee"), "The tale", "\xff\xc3") +
+              listed(std::string(400, 'x')) + listed("../documents/usersdata") + listed("owl"));
+    servePictures("owl");
+    openPopup();
+    settle();
+    snap("hostile");
+    const auto entries = findAll("moreappbg.png");
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_TRUE(shows("moreapp-owl.png"));
+    tap(entries[2]);
+    EXPECT_THAT(openedLinks(), ElementsAre(EndsWith("xxx")));
+}
+
 TEST_F(MoreApps, ClosingThePopupCancelsItsDownloads) {
     serveList(listed("fox"));
     server.serve("/fox.png", {.manner = WebServer::Reply::Manner::Never});

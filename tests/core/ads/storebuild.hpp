@@ -30,9 +30,13 @@ protected:
         double share = 0;
     };
     struct Counter : Analytics {
-        void logEvent(const std::string& name, const AnalyticsParams&) override { events.push_back(name); }
+        void logEvent(const std::string& name, const AnalyticsParams& given) override {
+            events.push_back(name);
+            params[name] = tostring(given);
+        }
 
         std::vector<std::string> events;
+        std::map<std::string, std::string> params;
     };
 
     static constexpr Duration kGap = 10s;
@@ -69,7 +73,7 @@ protected:
     }
     /// Call it once the app is up, and before it is given time to ask for them.
     void servePictures(const std::string& id) {
-        server.serve("/" + id + ".jpg", {*engine().files().read("resource/album/background.png")});
+        server.serve("/" + id + ".jpg", {*engine().files().read("resource/album/pages/farm.jpg")});
         server.serve("/" + id + ".png", {*engine().files().read("resource/common/playbutton_big.png")});
     }
     void settle() { finishTransfers(engine()); }

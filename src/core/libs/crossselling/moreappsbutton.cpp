@@ -20,22 +20,25 @@ MoreAppsButton::MoreAppsButton(Engine& engine, App& app) : Group(engine), pApp(a
     add<Image>("resource/common/moreappsframe.png", Size{169, 175});
     visible = false;
     setScale(0.0001);
-    const auto release = [this] {
-        pApp.gSoundManager->playFX("tap");
-        pPressTimer.replace(after(kPressDelay, [this] { doAction(); }));
-    };
-    squashOnPress(*this, {.onPress = [this] { pPressTimer.cancel(); }, .onRelease = release});
-    // A finger that came down elsewhere and is lifted here counts too.
-    onTouch([this, release](const Touch& touch) {
-        if (touch.isOver() && !pPressTimer)
-            release();
-        return true;
-    });
+    squashOnPress(*this, {.onPress = [this] { pTimer2.cancel(); }, .onRelease = [this] { release(); }});
+    onTouch([this](const Touch& touch) { return onButtonTouch(touch); });
     engine.network().get(*this, app.build().fileEndpoint + kButtonListPath,
                          [this](const HttpResponse& answer) { onGetMoreAppsButton(answer); });
 }
 
-void MoreAppsButton::doAction() {
+// A finger that came down elsewhere and is lifted here counts too.
+bool MoreAppsButton::onButtonTouch(const Touch& touch) {
+    if (touch.isOver() && !pTimer2)
+        release();
+    return true;
+}
+
+void MoreAppsButton::release() {
+    pApp.gSoundManager->playFX("tap");
+    pTimer2.replace(after(kPressDelay, [this] { animationEnd(); }));
+}
+
+void MoreAppsButton::animationEnd() {
     pApp.analyticsLog("ad_cp_moreappsclick",
                       {{"custom_event", true}, {"scene", getCurrentSceneName(engine())}});
     pApp.scenes().showOverlay(kMoreAppsPopup);

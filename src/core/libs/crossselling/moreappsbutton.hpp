@@ -15,10 +15,13 @@ public:
     MoreAppsButton(Engine& engine, App& app);
 
     /// As a press does, but at once.
-    void doAction();
+    void doAction() { animationEnd(); }
     void destroy() { remove(); }
 
 private:
+    bool onButtonTouch(const Touch& touch);
+    void release();
+    void animationEnd();
     void onGetMoreAppsButton(const HttpResponse& answer);
     void loadNextMoreApp();
     void onMoreAppLoaded(const std::string& fileName);
@@ -27,7 +30,8 @@ private:
     std::vector<XmlNode> pBannersXML;
     std::size_t pBannerIndex = 0;
     Ref<DisplayObject> pIcon;
-    Handle pPressTimer;
+    /// From a release to the popup.
+    Handle pTimer2;
 };
 
 /// In the bottom-right corner unless told. False, with nothing fetched, in a build without cross-promotion.

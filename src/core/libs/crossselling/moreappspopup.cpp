@@ -17,8 +17,21 @@ constexpr Color kPlum = Color::hex(0x7c2e58);
 constexpr Color kTitleColor = Color::hex(0xffeb39);
 constexpr Bounds kList{200, 181, 1120, 776};
 constexpr double kListMargin = 15;
+constexpr Size kEntrySize{444, 146};
 constexpr Vec2 kFirstPlace{232, 80};
 constexpr Vec2 kPlacePitch{460, 160};
+
+// One that is taller than its entry would take the taps of those below, or be too large to draw at all.
+void addTitle(const std::string& words, Group& entry) {
+    const auto title = entry.addAt<Text>({-70, -63}, words, TextStyle{"Questrian", 25, 270}, kTitleColor);
+    title->anchor = {0, 0};
+    if (title->size().height > kEntrySize.height)
+        title->remove();
+}
+
+void placeIcon(const File& icon, Group& entry) {
+    entry.addAt<Image>({-145, 0}, icon, Size{119, 119});
+}
 
 } // namespace
 
@@ -68,9 +81,8 @@ Ref<Group> MoreAppsPopup::createBanner(Group& list, const XmlNode& listed) {
         return nullptr;
 
     auto entry = list.add<Group>();
-    entry->add<Image>("resource/marketingpopups/moreappbg.png", Size{444, 146});
-    const std::string title = app()._->getTranslationFromXML(listed.child("title")).value_or("");
-    entry->addAt<Text>({-70, -63}, title, TextStyle{"Questrian", 25, 270}, kTitleColor)->anchor = {0, 0};
+    entry->add<Image>("resource/marketingpopups/moreappbg.png", kEntrySize);
+    addTitle(app()._->getTranslationFromXML(listed.child("title")).value_or(""), *entry);
     entry->addAt<Text>({125, 34}, app()._->t("FREE"), TextStyle{"Questrian", 20, 150, Align::Center}, kPlum);
     entry->onTap([this, bundleId = listed.child("appbundleid").value(), link] {
         AnalyticsParams params{{"custom_event", true}};
@@ -87,7 +99,7 @@ void MoreAppsPopup::loadIcon(const Ref<Group>& entry, const XmlNode& listed) {
     const File icon{"moreapp-" + listed.requireAttribute("id") + ".png", Directory::Temporary};
     fetchPicture(*this, listed.child("icon").text(), icon.name, [entry, icon](bool isThere) {
         if (isThere)
-            entry->addAt<Image>({-145, 0}, icon, Size{119, 119});
+            placeIcon(icon, *entry);
     });
 }
 

@@ -6,6 +6,13 @@
 #include "core/libs/crossselling/singlebannerpopup.hpp"
 
 namespace daybook {
+namespace {
+
+std::string imageOf(const XmlNode& listed) {
+    return "appbanner-" + listed.requireAttribute("id") + ".jpg";
+}
+
+} // namespace
 
 SingleAppBannerManager::SingleAppBannerManager(App& app) : Owner(app.engine()), pApp(app) {
     const std::string address = fmt::format("{}singleappbanners_{}.xml", app.kept<Marketing>().gMarketingURL,
@@ -18,13 +25,15 @@ void SingleAppBannerManager::onXMLLoaded(const HttpResponse& answer) {
     if (apps.empty())
         return;
     const XmlNode chosen = engine().random().pick(apps);
-    const std::string image = "appbanner-" + chosen.requireAttribute("id") + ".jpg";
-    fetchPicture(*this, chosen.attribute("imagesrc", ""), image, [this, chosen, image](bool isThere) {
-        if (isThere)
-            showBannerOverlay(image, chosen.attribute("link", ""));
-        else
-            engine().log().print("Network error - download failed");
-    });
+    fetchPicture(*this, chosen.attribute("imagesrc", ""), imageOf(chosen),
+                 [this, chosen](bool isThere) { onImageLoaded(isThere, chosen); });
+}
+
+void SingleAppBannerManager::onImageLoaded(bool isThere, const XmlNode& listed) {
+    if (isThere)
+        showBannerOverlay(imageOf(listed), listed.attribute("link", ""));
+    else
+        engine().log().print("Network error - download failed");
 }
 
 void SingleAppBannerManager::showBannerOverlay(const std::string& image, const std::string& link) {

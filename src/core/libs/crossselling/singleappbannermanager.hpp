@@ -8,6 +8,7 @@
 namespace daybook {
 
 class App;
+class XmlNode;
 struct HttpResponse;
 
 class SingleAppBannerManager : private Owner {
@@ -19,6 +20,7 @@ public:
 
 private:
     void onXMLLoaded(const HttpResponse& answer);
+    void onImageLoaded(bool isThere, const XmlNode& listed);
     void showBannerOverlay(const std::string& image, const std::string& link);
 
     App& pApp;
