@@ -72,7 +72,8 @@ public:
     Vec2 pLastPosition;
 };
 
-void Album::create() {
+void Album::build() {
+    app().gBackButton->show();
     sounds().stopVoiceOff();
     app()._->setLanguage(app().gConfig->getLanguage());
     pPages = readStickerFile(engine());
@@ -80,16 +81,10 @@ void Album::create() {
     addArrow("leftarrow.png", kLeftArrowFromCenter, -1);
     addArrow("rightarrow.png", kRightArrowFromCenter, 1);
     addStrip();
-    app().gBackButton->show();
-}
-
-void Album::willShow() {
-    scenes().removeHidden();
 }
 
 void Album::didShow() {
-    if (app().gSoundInstructions.insert("album").second)
-        sounds().directPlayVoiceOff("stickers_album.mp3");
+    promptOnce("album", "stickers_album.mp3");
     gotoPage(app().gLastAlbumPage);
 }
 
@@ -115,7 +110,7 @@ void Album::addStrip() {
     for (int page = 1; page <= pageCount(); ++page)
         for (const AlbumPicture& picture : pPages[page - 1].stickers)
             if (app().gProgressManager->getStickerStatus(picture.id) == StickerStatus::ToPlace)
-                addToStrip(picture, page);
+                engine().log().guard([&] { addToStrip(picture, page); });
     // Fixed, so that the strip does not slide when its last sticker is lifted.
     pStrip->scrollHeight = pStrip->content().localBounds().value_or(Bounds{}).yMax;
     pStrip->scrollTo(0);
@@ -137,13 +132,18 @@ void Album::gotoPage(int number) {
     pPageGroup.discard();
     pPageGroup = view().addAt<Group>(screen().center());
     const AlbumPage& page = pPages[number - 1];
-    pPageGroup->addAt<Image>(page.base.position, page.base.file, page.base.size);
+    addToPage(page.base);
     for (const AlbumPicture& picture : page.stickers)
         if (app().gProgressManager->getStickerStatus(picture.id) == StickerStatus::Placed)
-            pPageGroup->addAt<Image>(picture.position, picture.file, picture.size);
+            addToPage(picture);
     for (const auto& arrow : pArrows)
         arrow->toFront();
     app().gLastAlbumPage = number;
+}
+
+// A damaged picture is left out, here and in the strip, so that it keeps no other sticker from its place.
+void Album::addToPage(const AlbumPicture& picture) {
+    engine().log().guard([&] { pPageGroup->addAt<Image>(picture.position, picture.file, picture.size); });
 }
 
 void Album::nextPage(int step) {
@@ -205,7 +205,7 @@ void Album::place(Sticker& sticker) {
     app().gProgressManager->placeSticker(sticker.pId);
     sticker.to({.position = sticker.pFinal, .scale = 1, .time = kSnapTime, .easing = easing::outQuad});
     burstStars(*pPageGroup, sticker.pFinal);
-    audio().play("resource/common/sound/gameok.mp3");
+    playCommonSound("gameok.mp3");
 }
 
 void Album::flyBack(Sticker& sticker) {

@@ -2,16 +2,16 @@
 // its own page, where it stays for good.
 #pragma once
 
-#include "core/appscene.hpp"
+#include "scenes/menuscreen.hpp"
 #include "scenes/stickerfile.hpp"
 
 namespace daybook {
 
 class ScrollView;
 
-class Album : public AppScene {
+class Album : public MenuScreen {
 public:
-    using AppScene::AppScene;
+    using MenuScreen::MenuScreen;
 
     /// Pages count from 1; any other number is ignored.
     void gotoPage(int number);
@@ -21,14 +21,14 @@ public:
 private:
     class Sticker;
 
-    void create() override;
-    void willShow() override;
+    void build() override;
     void didShow() override;
     void willHide() override;
     void destroy() override;
 
     void addArrow(const std::string& image, double fromCenter, int step);
     void addStrip();
+    void addToPage(const AlbumPicture& picture);
     void addToStrip(const AlbumPicture& picture, int page);
     int pageCount() const { return int(pPages.size()); }
 

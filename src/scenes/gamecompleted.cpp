@@ -42,19 +42,13 @@ Ref<SpineObject> addSkeleton(Group& parent, const std::string& path, Vec2 at, Ve
     return skeleton;
 }
 
-std::optional<AlbumPicture> findSticker(Engine& engine, const std::string& stickerId) {
-    for (const AlbumPage& page : readStickerFile(engine))
-        for (const AlbumPicture& sticker : page.stickers)
-            if (sticker.id == stickerId)
-                return sticker;
-    return std::nullopt;
-}
-
 } // namespace
 
 void GameCompleted::create() {
     pParams = params<GameCompletedParams>();
     const bool defeat = pParams.data.defeat;
+    // Before anything that can fail: no picture may cost the child the sticker.
+    const auto stickerId = defeat ? std::nullopt : app().gProgressManager->giveSticker();
 
     view().addAt<Rect>(screen().center(), screen().content, kBlack.withAlpha(0.8))->swallowTouches();
     view().add<Confetti>(defeat ? 0 : kVictoryConfetti);
@@ -62,12 +56,12 @@ void GameCompleted::create() {
     pMainCloud = view().addAt<Group>(screen().center());
     pMainCloud->add<Image>(kCloud, kMainCloudSize);
     pMainCloud->setScale(kTiny);
+    // Only now that the overlay has a way out of its own, which no later failure takes away.
     app().gBackButton->hide();
 
-    // A missing picture must cost the child neither the sticker nor the buttons.
     Log& log = engine().log();
     log.guard([&] { defeat ? createConsolation() : createCheer(); });
-    if (const auto stickerId = defeat ? std::nullopt : app().gProgressManager->giveSticker())
+    if (stickerId)
         log.guard([&] { createStickerPanel(*stickerId); });
 }
 

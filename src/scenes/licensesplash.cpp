@@ -40,9 +40,9 @@ void LicenseSplash::build() {
 
 void LicenseSplash::startClouds() {
     for (int n = 1; n <= kCloudCount; ++n) {
-        const double speed = random().between(0, 100) / 1000.0;
-        onFrame([cloud = pLayer.group(fmt::format("cloud{}", n)), speed] {
-            cloud->position.x += speed;
+        const auto cloud = pLayer.group(fmt::format("cloud{}", n));
+        onFrame([cloud, pSpeed = random().between(0, 100) / 1000.0] {
+            cloud->position.x += pSpeed;
             if (cloud->position.x > kCloudExit)
                 cloud->position.x = kCloudEntry;
         });

@@ -23,14 +23,14 @@ struct MainMenu::BookButton {
     std::string bookId;
     Ref<SpineObject> book;
     /// Negative in y, as for every skeleton that stands upright.
-    Vec2 restScale;
+    Vec2 pOriginalScale;
 };
 
 void MainMenu::build() {
     app().gBackButton->hide();
     pLayer.buildFromFile(view(), "resource/mainmenu/mainmenu.xml", "resource/mainmenu/");
     for (const char* bookId : {"dawn", "day", "sunset", "night"})
-        setUpBookButton(bookId);
+        onTouchButton(bookId);
     pLayer.item<ElasticButtonItem>("buttonstickers")->setCallback([this] {
         app().gotoScene("scenes.album", {.fade = kScreenFade});
     });
@@ -52,7 +52,7 @@ void MainMenu::destroy() {
     app().kept<MainMenuWidgets>().pMoreAppsButton.discard();
 }
 
-void MainMenu::setUpBookButton(const std::string& bookId) {
+void MainMenu::onTouchButton(const std::string& bookId) {
     const auto book = pLayer.group<SpineObject>("button" + bookId);
     const double size = bookId == "night" ? book->scale.x : kBookScale;
     const BookButton button{bookId, book, {size, -size}};
@@ -60,7 +60,7 @@ void MainMenu::setUpBookButton(const std::string& bookId) {
                    .onPress =
                        [button](const Touch&) {
                            button.book->cancelTweens();
-                           button.book->scale = button.restScale * kSquash;
+                           button.book->scale = button.pOriginalScale * kSquash;
                        },
                    .onRelease = [this, button](const Touch&) { openBook(button); }});
 }
@@ -72,8 +72,8 @@ void MainMenu::openBook(const BookButton& button) {
     });
 
     sounds().playFX("tap");
-    button.book->to({.xScale = button.restScale.x,
-                     .yScale = button.restScale.y,
+    button.book->to({.xScale = button.pOriginalScale.x,
+                     .yScale = button.pOriginalScale.y,
                      .time = 1s,
                      .easing = easing::outElastic});
     button.book->setAnimation(0, "press", true);

@@ -27,7 +27,8 @@ private:
     void willHide() override { pTimer.cancel(); }
     void destroy() override;
 
-    void setUpBookButton(const std::string& bookId);
+    /// Listens to the touches of that book's button.
+    void onTouchButton(const std::string& bookId);
     void openBook(const BookButton& button);
 
     bool pCanPress = true;

@@ -1,5 +1,5 @@
-// What the splashes and the menus have in common: each is built from a layout file, and removes the screen
-// that it was entered from.
+// What the splashes, the menus and the album have in common: each removes the screen that it was entered
+// from, and outlives a failure while it is built. All but the album are built from a layout file.
 #pragma once
 
 #include "core/appscene.hpp"

@@ -8,23 +8,32 @@ namespace {
 
 constexpr std::size_t kStickersPerPage = 5;
 
+XmlNode loadStickers(Engine& engine) {
+    return loadElement(engine, kAlbumFolder + "stickers.xml", "stickers");
+}
+
+AlbumPicture pictureOf(const XmlNode& item, Vec2 position = {}) {
+    return {.id = item.attribute("id", ""),
+            .file = kAlbumFolder + item.text(),
+            .size = {item.requireNumber("width"), item.requireNumber("height")},
+            .position = position};
+}
+
 // The file lists stickers and bases from the back of the album to its front.
 std::vector<AlbumPicture> picturesIn(const XmlNode& list) {
     const std::vector<XmlNode> items = list.children("item");
     std::vector<AlbumPicture> pictures;
-    for (auto item = items.rbegin(); item != items.rend(); ++item)
-        pictures.push_back({.id = item->attribute("id", ""),
-                            .file = kAlbumFolder + item->text(),
-                            .size = {item->requireNumber("width"), item->requireNumber("height")},
-                            .position = Vec2{item->requireNumber("left"), item->requireNumber("top")} -
-                                        kDesignCanvas.center()});
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        const Vec2 onCanvas{item->requireNumber("left"), item->requireNumber("top")};
+        pictures.push_back(pictureOf(*item, onCanvas - kDesignCanvas.center()));
+    }
     return pictures;
 }
 
 } // namespace
 
 std::vector<AlbumPage> readStickerFile(Engine& engine) {
-    const XmlNode root = loadElement(engine, kAlbumFolder + "stickers.xml", "stickers");
+    const XmlNode root = loadStickers(engine);
     const std::vector<AlbumPicture> bases = picturesIn(root.child("bases"));
     std::vector<AlbumPage> pages;
     for (const AlbumPicture& sticker : picturesIn(root)) {
@@ -36,6 +45,13 @@ std::vector<AlbumPage> readStickerFile(Engine& engine) {
         pages.back().stickers.push_back(sticker);
     }
     return pages;
+}
+
+std::optional<AlbumPicture> findSticker(Engine& engine, const std::string& id) {
+    for (const XmlNode& item : loadStickers(engine).children("item"))
+        if (item.attribute("id") == id)
+            return pictureOf(item);
+    return std::nullopt;
 }
 
 } // namespace daybook

@@ -3,6 +3,7 @@
 
 #include "engine/math/vec2.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,8 @@ struct AlbumPage {
 
 /// The pages, first to last. Throws an Error when the file is missing or damaged, or a page has no base.
 std::vector<AlbumPage> readStickerFile(Engine& engine);
+/// The first sticker of that id in the file, without its position. Throws when the file is missing or
+/// damaged.
+std::optional<AlbumPicture> findSticker(Engine& engine, const std::string& id);
 
 } // namespace daybook

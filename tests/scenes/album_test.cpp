@@ -1,10 +1,13 @@
 #include "core/libs/particledesigner.hpp"
 #include "core/usersmanagement/progressmanager.hpp"
+#include "engine/render/imagefile.hpp"
 #include "engine/widgets/scrollview.hpp"
 #include "scenes/stickerfile.hpp"
 #include "support/apptest.hpp"
 
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace daybook {
 namespace {
@@ -249,10 +252,66 @@ TEST_F(StickerAlbum, APageWithoutABaseIsReportedAndLeavesTheWayBack) {
     writeResource(
         "resource/album/stickers.xml",
         R"(<stickers><item id="sticker1" width="9" height="9" left="0" top="0">a.png</item></stickers>)");
-    enter("scenes.album");
+    enter("scenes.mainmenu");
+    tap("buttonstickers");
+    waitForScene("scenes.album");
     EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("no base for page 1")));
     tap("backbutton.png");
     waitForScene("scenes.mainmenu");
+}
+
+TEST_F(StickerAlbum, ADamagedPictureKeepsNoOtherStickerFromItsPlace) {
+    pages = readStickerFile(engine());
+    writeResource(picture(1).file, "no picture");
+    writeResource(pages[1].base.file, "no picture");
+    openWith(11);
+    turn("rightarrow.png");
+    turn("rightarrow.png");
+    EXPECT_THAT(takeErrors(), testing::SizeIs(2));
+    ASSERT_TRUE(showsPage(3));
+    strip()->scrollTo(1000);
+    stick(11, spot(11));
+    EXPECT_EQ(status(11), StickerStatus::Placed);
+}
+
+/// How alike in light and shade a sticker is to the part of a page under `center`: 1 at most.
+double likeness(const Bitmap& sticker, const Bitmap& page, Vec2 center) {
+    const auto pixel = [](const Bitmap& of, int x, int y) { return &of.pixels.at(4 * (y * of.width + x)); };
+    const auto light = [](const std::uint8_t* rgb) { return 0.3 * rgb[0] + 0.6 * rgb[1] + 0.1 * rgb[2]; };
+    const int left = int(center.x) - sticker.width / 2;
+    const int top = int(center.y) - sticker.height / 2;
+    double count = 0, a = 0, b = 0, aa = 0, bb = 0, ab = 0;
+    for (int y = 0; y < sticker.height; y += 3) {
+        for (int x = 0; x < sticker.width; x += 3) {
+            const double own = light(pixel(sticker, x, y));
+            const bool isBorder = pixel(sticker, x, y)[3] < 255 || own > 250;
+            if (isBorder)
+                continue;
+            const double under = light(pixel(page, left + x, top + y));
+            ++count, a += own, b += under, aa += own * own, bb += under * under, ab += own * under;
+        }
+    }
+    return (count * ab - a * b) / std::sqrt((count * aa - a * a) * (count * bb - b * b));
+}
+
+// A spot is a pale copy of its sticker, painted into the page; the sticker file has to say where.
+TEST_F(StickerAlbum, EveryStickerHasItsOwnSizeAndLandsExactlyOnItsSpot) {
+    const auto load = [this](const AlbumPicture& of) {
+        Bitmap bitmap = decodeImage(engine().files().read(of.file).value()).value();
+        EXPECT_EQ(Size(bitmap.width, bitmap.height), of.size) << of.file;
+        return bitmap;
+    };
+    for (const AlbumPage& page : readStickerFile(engine())) {
+        const Bitmap base = load(page.base);
+        for (const AlbumPicture& each : page.stickers) {
+            const Bitmap drawing = load(each);
+            const Vec2 center = each.position - page.base.position + page.base.size.center();
+            const double onSpot = likeness(drawing, base, center);
+            EXPECT_GT(onSpot, 0.6) << each.file;
+            for (const Vec2 aside : {Vec2{3, 0}, {-3, 0}, {0, 3}, {0, -3}})
+                EXPECT_GT(onSpot, likeness(drawing, base, center + aside)) << each.file;
+        }
+    }
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "core/usersmanagement/progressmanager.hpp"
 #include "scenes/confetti.hpp"
 #include "scenes/stickerfile.hpp"
-#include "support/journey.hpp"
+#include "support/play/tictactoe.hpp"
 
 namespace daybook {
 namespace {
@@ -52,13 +52,13 @@ protected:
 
 TEST_F(GameEnd, AWinsStickerIsPlacedAndIsStillThereAfterARestart) {
     const AlbumPicture sticker = readStickerFile(engine()).front().stickers.front();
-    play("win");
-    waitForVictory();
-    wait(2s);
+    enterGame("night", "tictactoe");
+    playTicTacToe(*this);
+    waitForSound("crowd.mp3");
     snap("cheer");
-    wait(1400ms);
+    waitUntil([&] { return centerOf("gamecompleted/album.png").y == screenCenter().y + 210; });
     tap("gamecompleted/album.png");
-    wait(800ms);
+    wait(900ms);
     EXPECT_EQ(overlay(), "scenes.gamecompleted") << "the sticker had not appeared yet";
     EXPECT_FALSE(buttonsAreUp());
     wait(700ms);
@@ -76,8 +76,37 @@ TEST_F(GameEnd, AWinsStickerIsPlacedAndIsStillThereAfterARestart) {
 
     restart();
     EXPECT_EQ(statusOf(sticker.id), StickerStatus::Placed);
-    openBook("dawn");
-    EXPECT_TRUE(find("fish")->contentBounds().contains(centerOf("gamedone.png")));
+    openBook("night");
+    EXPECT_TRUE(find("tictactoe")->contentBounds().contains(centerOf("gamedone.png")));
+    pressBackButton();
+    tap("buttonstickers");
+    waitForScene("scenes.album");
+    EXPECT_EQ(centerOf(sticker.file), screenCenter() + sticker.position);
+}
+
+TEST_F(GameEnd, AStickerIsKeptThoughTheChildLeavesBeforeItIsShown) {
+    options.platform = Platform::Android;
+    play("win");
+    pressBack();
+    waitForScene("scenes.submenu");
+    play("win");
+    restart();
+    EXPECT_EQ(statusOf("sticker1"), StickerStatus::ToPlace);
+    EXPECT_EQ(statusOf("sticker2"), StickerStatus::ToPlace);
+}
+
+TEST_F(GameEnd, ThePanelShowsTheFirstItemOfThatIdAndShrinksOnlyATallOne) {
+    writeResource("resource/album/stickers.xml", R"(<stickers>
+        <item id="sticker1" width="100" height="301">stickers/ball.png</item>
+        <item id="sticker1" width="100" height="100">stickers/teddy.png</item>
+        <item id="sticker2" width="100" height="300">stickers/ball.png</item>
+    </stickers>)");
+    for (const double height : {250, 300}) {
+        play("win");
+        waitUntil([&] { return buttonsAreUp(); });
+        EXPECT_NEAR(find("ball.png")->contentBounds().size().height, height, 10);
+        pressOverlayBack();
+    }
 }
 
 TEST_F(GameEnd, ADefeatGivesNoSticker) {
@@ -115,12 +144,18 @@ TEST_F(GameEnd, AfterTheLastStickerTheButtonsComeEarlyAndRussianHasItsOwnCheer) 
     EXPECT_FALSE(shows("gamecompleted/album.png"));
 }
 
-TEST_F(GameEnd, ADamagedStickerFileCostsNeitherTheStickerNorTheWayOut) {
+TEST_F(GameEnd, ADamagedFileCostsNeitherTheStickerNorTheWayOut) {
     writeResource("resource/album/stickers.xml", "<stickers>");
     play("win");
     pressOverlayBack();
     EXPECT_THAT(takeErrors(), Not(IsEmpty()));
     EXPECT_EQ(statusOf("sticker1"), StickerStatus::ToPlace);
+
+    writeResource("resource/gamecompleted/cloud.png", "no picture");
+    play("win");
+    pressBackButton();
+    EXPECT_THAT(takeErrors(), Not(IsEmpty()));
+    EXPECT_EQ(statusOf("sticker2"), StickerStatus::ToPlace);
 }
 
 TEST_F(GameEnd, ConfettiKeepsFallingWithoutPilingUp) {

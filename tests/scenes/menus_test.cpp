@@ -103,7 +103,6 @@ TEST_F(Menus, DoneMarksNeitherMoveTheirButtonsNorCoverAnother) {
 }
 
 TEST_F(Menus, TheKitchenCountsAsDoneOnceEnteredAndBackLeadsToItsBook) {
-    standIn("specialgames.deredadovevi.kitchen");
     enter("scenes.submenu");
     EXPECT_TRUE(shows("pong")) << "the sunset book, before any was opened";
 
@@ -129,18 +128,40 @@ TEST_F(Menus, OfTwoFingersTheFirstToLetGoChoosesTheBook) {
     EXPECT_TRUE(shows("bathtime"));
 }
 
-TEST_F(Menus, TwoFingersOnTwoGamesEndInOneOfThem) {
-    standIn("specialgames.feedfishes.feedfishes");
-    standIn("specialgames.tidyup.tidyup");
-    openBook("dawn");
-    down("fish", 0);
-    down("tidyup", 1);
-    up(0);
-    up(1);
+TEST_F(Menus, LeavingForTheAlbumForgetsABookThatIsOpening) {
+    enter("scenes.mainmenu");
+    tap("buttondawn");
+    wait(550ms);
+    tap("buttonstickers");
     wait(3s);
-    EXPECT_EQ(scene(), "specialgames.tidyup.tidyup");
-    pressBackButton();
-    EXPECT_TRUE(shows("clock"));
+    EXPECT_EQ(scene(), "scenes.album");
+}
+
+// The sunset book's games wait behind a play button, which grows by a tween: a screen that is removed late
+// would cancel that, and leave the child before a dark veil.
+TEST_F(Menus, TwoPressesInQuickSuccessionEndInOneSoundScene) {
+    const std::pair<const char*, const char*> presses[] = {{"pong", "penalties"},
+                                                           {"pong", "bikerace"},
+                                                           {"bikerace", "pong"},
+                                                           {"pong", "backbutton.png"},
+                                                           {"backbutton.png", "pong"}};
+    for (const auto& [first, second] : presses) {
+        for (const Duration gap : {0ms, 130ms, 230ms}) {
+            SCOPED_TRACE(fmt::format("{}, and {} after {} ms", first, second, gap.count()));
+            enter("scenes.submenu");
+            down(first, 0);
+            down(second, 1);
+            up(0);
+            wait(gap);
+            up(1);
+            wait(3s);
+            if (shows("playbutton_big.png")) {
+                EXPECT_EQ(find("playbutton_big.png")->scale.x, 1);
+            }
+            if (scene() != "scenes.mainmenu")
+                pressBackButton();
+        }
+    }
 }
 
 TEST_F(Menus, AnEntryWithoutASceneNameOpensItsPageOfTheBook) {
@@ -209,10 +230,15 @@ TEST_F(Menus, TheLoadingScreenShowsWhatComesAndPassesOn) {
     wait(1s);
     EXPECT_TRUE(shows("loading.png"));
 
-    standIn("specialgames.deredadovevi.kitchen");
-    app().gotoScene(loading, {.params = LoadingScreen::Params{"specialgames.deredadovevi.kitchen"}});
-    waitFor("loadingkitchen.png");
-    waitForScene("specialgames.deredadovevi.kitchen");
+    for (const auto& [target, picture] : {std::pair{"a.deredadovevi", "loadingkitchen.png"},
+                                          {"a.stickers", "loadingstickers.png"},
+                                          {"a.bikerace", "loadingbikerace.png"},
+                                          {"a.bathtime", "loadingbathtime.png"}}) {
+        standIn(target);
+        app().gotoScene(loading, {.params = LoadingScreen::Params{target}});
+        waitFor(picture);
+        waitForScene(target);
+    }
 }
 
 class Gate : public JourneyTest {
@@ -272,6 +298,8 @@ TEST_F(Gate, HoldsTheSplashAndClosesWithoutOpeningAnything) {
     EXPECT_FALSE(shows("checkbutton"));
     EXPECT_EQ(scene(), "scenes.licensesplash");
     tap(screenCenter());
+    press("privacypolicy");
+    EXPECT_FALSE(shows("checkbutton")) << "the splash is being left";
     waitForScene("scenes.mainmenu");
 }
 

@@ -43,6 +43,16 @@ TEST_F(Options, FoldAwayAfterFiveSecondsOrOneAfterUse) {
     EXPECT_FALSE(shows("musicon"));
 }
 
+TEST_F(Options, AButtonPressedWhileItSlidesAwayNeitherSticksNorReopensTheMenu) {
+    enter("scenes.mainmenu");
+    unfold();
+    tap("optionsbutton.png");
+    tap("musicon");
+    EXPECT_TRUE(isMusicPaused());
+    wait(2s);
+    EXPECT_FALSE(shows("musicon") || shows("languagebutton"));
+}
+
 TEST_F(Options, TheMusicSwitchHoldsAfterARestart) {
     enter("scenes.mainmenu");
     unfold();

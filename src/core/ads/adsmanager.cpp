@@ -9,7 +9,8 @@
 namespace daybook {
 
 AdsManager::AdsManager(App& app, const AdsOptions& options)
-    : AdSources(app, {kInterstitial, "rewardedVideo"}), pGap(app.engine(), options.adTimer), pCrossPromotionProb(options.crosspromotionProb) {
+    : AdSources(app, {kInterstitial, "rewardedVideo"}), pGap(app.engine(), options.adTimer),
+      pCrossPromotionProb(options.crosspromotionProb) {
     engine().log().print("[ADS MANAGER] New");
     startSources(options);
 }

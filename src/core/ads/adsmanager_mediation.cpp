@@ -13,7 +13,8 @@ constexpr Duration kTimeGapCrossProm = 120ms;
 } // namespace
 
 AdsManagerMediation::AdsManagerMediation(App& app, const AdsOptions& options)
-    : AdSources(app, {kInterstitial}), pGap(app.engine(), kTimeGap), pGapCrossProm(app.engine(), kTimeGapCrossProm) {
+    : AdSources(app, {kInterstitial}), pGap(app.engine(), kTimeGap),
+      pGapCrossProm(app.engine(), kTimeGapCrossProm) {
     if (options.kidsNetwork) {
         pKidsNetwork = app.plugins().kidsNetwork.get();
         listen(pKidsNetwork->events, [this](const AdEvent& event) { adListenerKidsNetwork(event); });

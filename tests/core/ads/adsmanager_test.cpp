@@ -113,7 +113,8 @@ TEST_F(Ads, ABannerStandsInForAnAdThatIsNotServedAndThenTheGameStarts) {
     pressClose();
     waitForScene("core.booksystem.scenes.bookscene");
     EXPECT_FALSE(shows("bannerowl.jpg") || shows("activityindicator"));
-    EXPECT_THAT(analytics->events, ElementsAre("ad_notserved", "ad_cp_impression", "ad_cp_click", "game_start"));
+    EXPECT_THAT(analytics->events,
+                ElementsAre("ad_notserved", "ad_cp_impression", "ad_cp_click", "game_start"));
     EXPECT_THAT(analytics->params["ad_cp_click"],
                 AllOf(HasSubstr("crosspromotion"), HasSubstr("bannerowl"), HasSubstr("scenes.submenu")));
 

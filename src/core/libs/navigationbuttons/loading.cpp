@@ -6,10 +6,17 @@
 namespace daybook {
 namespace {
 
+/// By a word in the name of the scene that comes.
+constexpr std::pair<const char*, const char*> kPictures[] = {{"deredadovevi", "loadingkitchen.png"},
+                                                             {"stickers", "loadingstickers.png"},
+                                                             {"bikerace", "loadingbikerace.png"},
+                                                             {"bathtime", "loadingbathtime.png"}};
+
 std::string pictureFor(std::string_view scene) {
-    if (nameHolds(scene, "deredadovevi"))
-        return "loadingkitchen.png";
-    return nameHolds(scene, "stickers") ? "loadingstickers.png" : "loading.png";
+    for (const auto& [word, picture] : kPictures)
+        if (nameHolds(scene, word))
+            return picture;
+    return "loading.png";
 }
 
 } // namespace

@@ -45,7 +45,8 @@ OptionsMenu::OptionsMenu(Engine& engine, App& app, const Options& options)
         else
             engine.log().print("Skipping Options Button\t{}", entry.file);
     }
-    onUse(*add<Image>("resource/common/optionsbutton.png", kMainButtonSize), [this] { toggleOptions(); });
+    pMainButton = add<Image>("resource/common/optionsbutton.png", kMainButtonSize);
+    onUse(*pMainButton, [this] { toggleOptions(); });
 }
 
 bool OptionsMenu::isOffered(const Entry& entry) const {
@@ -63,8 +64,8 @@ Ref<Group> OptionsMenu::addOptionButton(const Entry& entry) {
         pMusicOff = button->add<Image>("resource/common/musicoff.png", kOptionSize);
         showMusicSetting();
     } else if (entry.file == "languagebutton") {
-        button->add<Text>(inCapitals(pApp.gConfig->getLanguage()),
-                          TextStyle{.font = "ComicRelief", .fontSize = 28});
+        pLanguageButtonLabel = button->add<Text>(inCapitals(pApp.gConfig->getLanguage()),
+                                                 TextStyle{.font = "ComicRelief", .fontSize = 28});
     }
 
     onUse(*button, [this, entry] {

@@ -35,6 +35,11 @@ public:
     void toggleMusic();
     /// Asks whether to open the app's page in the store.
     void rateIt();
+    void destroy() { remove(); }
+
+    Ref<DisplayObject> pMainButton;
+    /// Unset in a menu without the language button.
+    Ref<DisplayObject> pLanguageButtonLabel;
 
 private:
     struct Option {
