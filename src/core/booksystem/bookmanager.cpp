@@ -23,6 +23,10 @@ void BookManager::readBook(const std::string& fileName) {
         throw Error("[Book Manager] - Error: Book file doesn't exist: \t{}", file.name);
     pBookXML = loadElement(pApp.engine(), file, "book");
     pId = pBookXML.attribute("id", "");
+    pAuthor = pBookXML.child("author");
+    pTitle = pBookXML.child("title");
+    pDescription = pBookXML.child("description");
+    pCollection = pBookXML.child("collection");
     for (const XmlNode& scene : pBookXML.requireChild("scenes").children("scene"))
         pScenes.push_back({scene.attribute("id", ""), scene.attribute("type", ""), scene});
 }
@@ -101,8 +105,8 @@ bool BookManager::isCurrentSceneBrowsable() const {
     return scene && scene->XML.number("browse") == 1;
 }
 
-std::string BookManager::translated(std::string_view element) const {
-    return pApp._->getTranslationFromXML(pBookXML.child(element)).value_or("");
+std::string BookManager::translated(const XmlNode& element) const {
+    return pApp._->getTranslationFromXML(element).value_or("");
 }
 
 } // namespace daybook

@@ -50,10 +50,10 @@ public:
     std::vector<std::string> getScenesId() const;
     bool isCurrentSceneBrowsable() const;
 
-    std::string getAuthor() const { return pBookXML.child("author").text(); }
-    std::string getTitle() const { return translated("title"); }
-    std::string getCollection() const { return translated("collection"); }
-    std::string getDescription() const { return translated("description"); }
+    std::string getAuthor() const { return pAuthor.text(); }
+    std::string getTitle() const { return translated(pTitle); }
+    std::string getCollection() const { return translated(pCollection); }
+    std::string getDescription() const { return translated(pDescription); }
 
     std::string pId;
     /// The book's folder.
@@ -62,10 +62,14 @@ public:
 
 private:
     void readBook(const std::string& fileName);
-    std::string translated(std::string_view element) const;
+    std::string translated(const XmlNode& element) const;
 
     App& pApp;
     XmlNode pBookXML;
+    XmlNode pAuthor;
+    XmlNode pTitle;
+    XmlNode pDescription;
+    XmlNode pCollection;
     std::vector<SceneRecord> pScenes;
     /// From 1; 0 for none.
     std::size_t pCurrentScene = 0;
