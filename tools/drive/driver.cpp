@@ -5,6 +5,7 @@
 #include "engine/input/input.hpp"
 #include "engine/render/imagefile.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/skeleton/skeletonview.hpp"
 #include "engine/system/program.hpp"
 
 #include <fstream>
@@ -109,7 +110,9 @@ std::vector<Ref<DisplayObject>> Driver::objects() const {
     auto found =
         descendants(engine().stage(), [](const auto& object) { return object.visible && object.alpha > 0; });
     std::erase_if(found, [&](const Ref<DisplayObject>& object) {
-        return (object->name.empty() && object.as<Group>()) || !object->localBounds() ||
+        // A skeletal object's drawing would only repeat the object itself.
+        const bool saysNothing = object->name.empty() && (object.as<Group>() || object.as<SkeletonView>());
+        return saysNothing || !object->localBounds() ||
                !object->contentBounds().overlaps(Bounds::around(screen.center(), screen.content));
     });
     return found;

@@ -1,6 +1,9 @@
 #include "drive/protocol.hpp"
 
 #include "core/appscene.hpp"
+#include "core/booksystem/scenelayer.hpp"
+#include "core/libs/navigationbuttons/backbutton.hpp"
+#include "core/spineobject.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/imagefile.hpp"
@@ -97,6 +100,20 @@ TEST_F(Protocol, ListsWhatIsVisibleBackToFrontInContentCoordinates) {
         {"name": "resource/common/playbutton_big.png", "x": 100, "y": 200, "w": 100, "h": 80},
         {"name": "", "x": 300, "y": 400, "w": 200, "h": 28, "text": "привет"},
         {"name": "resource/common/backbutton.png", "x": 1220, "y": 60, "w": 100, "h": 100}])"_json);
+}
+
+TEST_F(Protocol, NamesASkeletonByItsFileAndALayoutItemByItsId) {
+    const std::string cats = "resource/common/characters/";
+    writeResource("cats.xml", R"(<layer><item type="spineobject" id="dad" left="300" top="300"
+        skeletonfile="submenudad.json" atlasfile="submenudad.atlas" imagespath=""/></layer>)");
+    app().gBackButton->hide();
+    SceneLayer(app()).buildFromFile(engine().stage(), "cats.xml", cats);
+    newSpineObject(engine().stage(), {.skeletonFile = cats + "submenuzindle.json"});
+    const json objects = ask("objects").at(0)["objects"];
+    std::vector<std::string> names;
+    for (const json& object : objects)
+        names.push_back(object["name"]);
+    EXPECT_THAT(names, ElementsAre("dad", cats + "submenudad.json", cats + "submenuzindle.json"));
 }
 
 TEST_F(Protocol, ListsEachSoundOnce) {

@@ -11,6 +11,9 @@ Ref<Group> SpineObjectItem::makeDisplayGroup(Group& parent) {
 }
 
 void SpineObjectItem::build() {
+    // As with an image item, the group goes by the id and what it shows by its file.
+    if (!pId.empty())
+        pDisplayGroup->children().front()->name = pResourcePath + pItemXML.requireAttribute("skeletonfile");
     for (const XmlNode& mix : pItemXML.child("mixes").children("mix"))
         pDisplayGroup.as<SpineObject>()->setMix(mix.requireAttribute("from"), mix.requireAttribute("to"),
                                                 mix.requireNumber("duration") * 1s);
