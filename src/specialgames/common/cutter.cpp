@@ -40,9 +40,8 @@ void Cutter::onDragObject(Sliceable& item, const Touch& touch) {
     if (pHeld) {
         if (pHeld->hasFocus(touch))
             drag(touch);
-    } else if (touch.began()) {
+    } else if (touch.began() && pSwipes.empty()) {
         pHeld = item;
-        pSwipes.clear();
         item.takeFocus(touch);
         tempJoint = engine().physics().bodyOf(item).newTouchJoint(touch.position);
     } else if (touch.moved()) {
@@ -91,6 +90,7 @@ bool Cutter::splitItem(Sliceable& item, Vec2 from, Vec2 to) {
     item.remove();
     for (const auto& piece : pieces) {
         piece->pModified = true;
+        piece->inkRim();
         add(*piece);
     }
     pushApart(*pieces[0], *pieces[1]);

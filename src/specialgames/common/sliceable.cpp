@@ -4,12 +4,15 @@
 #include "engine/display/outline.hpp"
 #include "engine/engine.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace daybook {
 namespace {
 
 constexpr std::size_t kBodyCorners = 8;
+constexpr Color kInk = Color::hex(0x4a3352);
+constexpr double kInkWidth = 5;
 
 /// With a point every few units, so that an even stride through the points is an even stride around the rim.
 Outline dotted(const Outline& outline) {
@@ -22,6 +25,24 @@ Outline dotted(const Outline& outline) {
             points.push_back(lerp(from, to, step / steps));
     }
     return points;
+}
+
+/// A smooth path just inside an outline, which may run in steps of a pixel.
+Outline rimOf(const Outline& outline) {
+    constexpr std::size_t kSpan = 5;
+    constexpr double kInset = 1.5;
+    const Outline dots = dotted(outline);
+    const double inwards = signedArea(outline) < 0 ? -90 : 90;
+    Outline rim;
+    for (std::size_t first = 0; first < dots.size(); first += 2) {
+        const auto dot = [&](std::size_t i) { return dots[(first + i) % dots.size()]; };
+        Vec2 sum;
+        for (std::size_t i = 0; i < kSpan; ++i)
+            sum += dot(i);
+        const Vec2 along = dot(kSpan - 1) - dot(0);
+        rim.push_back(sum / kSpan + along.rotated(inwards) * kInset / std::max(along.length(), 1.0));
+    }
+    return rim;
 }
 
 Vec2 inSharesOf(Vec2 point, Size size) {
@@ -82,6 +103,16 @@ void Sliceable::setPicture(const File& picture, Size drawn) {
     setImage(picture);
     pPicture = picture;
     layPicture(drawn, {});
+}
+
+void Sliceable::inkRim() {
+    pRim = rimOf(outline());
+}
+
+void Sliceable::draw(Canvas& canvas) const {
+    Polygon::draw(canvas);
+    if (!pRim.empty())
+        canvas.stroke(pRim, true, kInkWidth, {.color = kInk});
 }
 
 Outline Sliceable::bodyShape() const {

@@ -32,11 +32,17 @@ public:
     /// Shows another picture, centred on it.
     void setPicture(const File& picture, Size size);
 
+    /// From now on it has a line of ink all round, also where its picture has none: along a cut.
+    void inkRim();
+
     /// Eight points of the outline, for its body.
     Outline bodyShape() const;
 
     /// Puts a part of this beside it in its parent. A derived class makes one of its own kind.
     virtual Ref<Sliceable> newPiece(const Outline& vertices) const;
+
+protected:
+    void draw(Canvas& canvas) const override;
 
 private:
     struct Cutout;
@@ -44,6 +50,9 @@ private:
 
     /// `center` is the point of the picture, counted from its middle, that lies at the polygon's middle.
     void layPicture(Size size, Vec2 center);
+
+    /// The middle of the line of ink; empty without one.
+    Outline pRim;
 };
 
 } // namespace daybook

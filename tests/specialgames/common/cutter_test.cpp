@@ -123,6 +123,16 @@ TEST_F(CutterTest, ARestingHandDoesNotSpoilASwipe) {
     EXPECT_EQ(cuts, 1);
 }
 
+TEST_F(CutterTest, AFingerThatLandsOnAFruitDoesNotSpoilASwipeEither) {
+    fruitAt({600, 500});
+    fruitAt({1000, 200});
+    down({400, 500});
+    move({550, 500});
+    down({1000, 200}, 1);
+    move({800, 500});
+    EXPECT_EQ(cuts, 1);
+}
+
 TEST_F(CutterTest, ASliverFliesOffAndIsRemoved) {
     cutter->splitItem(*fruitAt({600, 500}), {0, 404}, {1, 404});
     EXPECT_EQ(all().size(), 2U);
@@ -131,7 +141,7 @@ TEST_F(CutterTest, ASliverFliesOffAndIsRemoved) {
     EXPECT_GT(all()[0]->size().height, 190);
 }
 
-TEST_F(CutterTest, ThePictureStaysInPlaceThroughManyCuts) {
+TEST_F(CutterTest, ThePictureStaysInPlaceThroughManyCutsWhichAreInked) {
     view->addAt<Rect>({600, 500}, Size{440, 440}, kBlack);
     fruitAt({600, 500}, {.polygonScale = 1.5})->rotation = 30;
     const Bitmap before = engine.renderer().capture(*view);
@@ -143,10 +153,18 @@ TEST_F(CutterTest, ThePictureStaysInPlaceThroughManyCuts) {
 
     const Bitmap after = engine.renderer().capture(*view);
     ASSERT_EQ(after.pixels.size(), before.pixels.size());
-    std::size_t changed = 0;
-    for (std::size_t i = 0; i < after.pixels.size(); ++i)
-        changed += std::abs(after.pixels[i] - before.pixels[i]) > 4;
-    EXPECT_LT(changed, after.pixels.size() / 50) << "only the seams may differ";
+    // The fruit has no blue in it, and the ink has.
+    int inked = 0, changed = 0;
+    for (std::size_t red = 0; red < after.pixels.size(); red += 4) {
+        const auto differs = [&](std::size_t i) { return std::abs(after.pixels[i] - before.pixels[i]) > 4; };
+        if (after.pixels[red + 2] > 0)
+            ++inked;
+        else
+            changed += differs(red) || differs(red + 1);
+    }
+    EXPECT_GT(inked, 10000);
+    EXPECT_LT(inked, 25000);
+    EXPECT_LT(changed, 1000) << "only the seams may differ";
 }
 
 TEST_F(CutterTest, SplashesAndStreaksClearAwayAndNoneOutlivesTheCutter) {
