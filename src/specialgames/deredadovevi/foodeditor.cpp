@@ -11,11 +11,12 @@
 namespace daybook::kitchen {
 namespace {
 
-constexpr Color kPaper = Color::hex(0xfff0cc);
 constexpr Color kInk = Color::hex(0x4a3352);
+constexpr Color kPlateRim = Color::hex(0xa8d4ee);
 constexpr double kFontSize = 20;
-constexpr double kLeftColumn = 390;
-constexpr double kRightColumn = 900;
+// The two pages of the cookbook, whose picture has a sign beside every control
+constexpr double kLeftColumn = 430;
+constexpr double kRightColumn = 960;
 
 } // namespace
 
@@ -25,7 +26,8 @@ void FoodEditor::create() {
     if (pItems.empty())
         throw Error("There is no food in {}", pTree.describe());
 
-    view().addAt<Rect>(screen().center(), screen().content, kPaper);
+    view().addAt<Image>({screen().center().x, 0}, imageFile("foodeditor/background.jpg"))->anchor.y = 0;
+    view().add<Image>(imageFile("foodeditor/cookbook.png"))->anchor = {0, 0};
     addSlider("Minimum Cooking Time", "mincookingtime", {kLeftColumn, 330});
     addSlider("Maximum Cooking Time", "maxcookingtime", {kLeftColumn, 440});
     addSlider("Max Pepper", "maxpepper", {kRightColumn, 110});
@@ -33,8 +35,8 @@ void FoodEditor::create() {
     addSlider("Max Mayonaise", "maxmayo", {kRightColumn, 330});
     addSlider("Max Ketchup", "maxketchup", {kRightColumn, 440});
     addSlider("Max Mustard", "maxmustard", {kRightColumn, 550});
-    addToggle("Can Splash?", "canSplash", {kLeftColumn, 540});
-    addToggle("Drinkable?", "drinkable", {kLeftColumn, 610});
+    addToggle("Can Splash?", "canSplash", {kLeftColumn, 530});
+    addToggle("Drinkable?", "drinkable", {kLeftColumn, 600});
 
     for (const int step : {-1, 1}) {
         const double fromMiddle = screen().center().x - app().gWideScreenCorrection - 100;
@@ -61,7 +63,7 @@ void FoodEditor::addSlider(const char* label, const char* attribute, Vec2 at) {
 
 void FoodEditor::addToggle(const char* label, const char* attribute, Vec2 at) {
     view().addAt<Text>(at - Vec2{170, 0}, label, TextStyle{.fontSize = kFontSize}, kInk)->anchor.x = 0;
-    const auto toggle = newToggleButton(view(), at + Vec2{20, 0}, imageFile("togglebuttonon.png"),
+    const auto toggle = newToggleButton(view(), at + Vec2{130, 0}, imageFile("togglebuttonon.png"),
                                         imageFile("togglebuttonoff.png"), {90, 48});
     toggle->name = attribute;
     toggle->add<TouchArea>(toggle->size())->onTap([this, attribute] { pTouched.insert(attribute); });
@@ -79,9 +81,10 @@ void FoodEditor::createFoodSettings(std::size_t index) {
     getValues(item);
     pPreview.discard();
     pPreview = view().addAt<Group>({320, 150});
-    pPreview->add<Circle>(100);
+    pPreview->add<Circle>(100)->stroke = {4, kPlateRim};
     const auto food = ObjectHelper::createObject(*pPreview, FoodParams::of(item));
-    pPreview->addAt<Rect>({190, 0}, Size{100, 200}, food->color(kTransparent));
+    const auto swatch = pPreview->addAt<Rect>({190, 0}, Size{100, 200}, food->color(kTransparent));
+    swatch->stroke = {4, kInk};
 }
 
 void FoodEditor::getValues(const XmlNode& item) {
