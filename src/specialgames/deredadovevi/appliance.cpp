@@ -1,7 +1,7 @@
 #include "specialgames/deredadovevi/appliance.hpp"
 
-#include "core/libs/particledesigner.hpp"
 #include "engine/physics/physics.hpp"
+#include "specialgames/deredadovevi/effects.hpp"
 
 namespace daybook::kitchen {
 namespace {
@@ -38,8 +38,8 @@ void Appliance::addTable() const {
     addImage("kitchen/table.png", {0, 315}, {1332, 330});
 }
 
-Ref<Emitter> Appliance::addEmitter(const char* file, Vec2 at, std::optional<Color> color) const {
-    return newEmitter(view(), at, imageFile(file), {.color = color, .textureFolder = ""});
+Ref<Emitter> Appliance::addSmoke(Vec2 at) const {
+    return addParticles(view(), at, "grillsmokeemitter.json");
 }
 
 std::vector<Ref<DisplayObject>> Appliance::addStrips(const LiquidStrips& liquid) const {

@@ -39,8 +39,7 @@ protected:
     Ref<Image> addStove();
     /// The table against the tiled wall.
     void addTable() const;
-    Ref<Emitter> addEmitter(const char* file, Vec2 at, std::optional<Color> color = {}) const;
-    Ref<Emitter> addSmoke(Vec2 at) const { return addEmitter("grillsmokeemitter.json", at); }
+    Ref<Emitter> addSmoke(Vec2 at) const;
     std::vector<Ref<DisplayObject>> addStrips(const LiquidStrips& liquid) const;
     /// A frame's new bubbles. Each swells at a `place`, bursts and removes itself.
     std::vector<Ref<DisplayObject>> addBubbles(const BubbleLook& look,

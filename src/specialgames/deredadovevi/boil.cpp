@@ -1,6 +1,7 @@
 #include "specialgames/deredadovevi/boil.hpp"
 
 #include "engine/input/drag.hpp"
+#include "specialgames/deredadovevi/effects.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -164,7 +165,7 @@ void Boil::floatFood(Entry& entry, double stir) {
 }
 
 void Boil::splash() {
-    pSplashes.push_back(addEmitter("watersplashemitter.json", pSpoon->position + Vec2{0, 30}));
+    pSplashes.push_back(addParticles(view(), pSpoon->position + Vec2{0, 30}, "watersplashemitter.json"));
     keepLast(pSplashes, kSplashesKept);
 }
 
@@ -173,7 +174,7 @@ void Boil::fling(DisplayObject& food, bool toTheLeft) const {
     food.to({.x = x + (toTheLeft ? -1 : 1) * random().between(900, 1000), .time = 500ms});
     food.to({.y = y - random().between(200, 300), .time = 200ms, .easing = easing::outQuad});
     food.to({.y = y, .time = 300ms, .delay = 200ms, .easing = easing::inQuad});
-    audio().play(File{soundFile("fiu.mp3")});
+    playSound(engine(), "fiu.mp3");
 }
 
 void Boil::arrangeZIndex() {

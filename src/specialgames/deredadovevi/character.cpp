@@ -1,8 +1,7 @@
 #include "specialgames/deredadovevi/character.hpp"
 
-#include "core/libs/particledesigner.hpp"
-#include "engine/audio/audio.hpp"
 #include "engine/engine.hpp"
+#include "specialgames/deredadovevi/effects.hpp"
 #include "specialgames/deredadovevi/names.hpp"
 
 namespace daybook::kitchen {
@@ -51,9 +50,9 @@ void Character::swallow(const char* animation, Taste taste) {
 }
 
 void Character::crunch() {
-    engine().audio().play(File{soundFile("crunch.mp3")});
-    const auto crumbs = newEmitter(pScene, localToContent() + kCrumbs, imageFile("crunchemitter.json"),
-                                   {.color = pEatingColor, .textureFolder = ""});
+    playSound(engine(), "crunch.mp3");
+    const auto crumbs =
+        addParticles(pScene, localToContent() + kCrumbs, "crunchemitter.json", {.color = pEatingColor});
     after(kCrumbsLife, [crumbs] { crumbs->remove(); });
 }
 
@@ -61,7 +60,7 @@ void Character::setCharacterAnimation(Taste taste) {
     setMix(nameOf(taste), "idle", kCrossFade);
     setAnimation(0, nameOf(taste), false, isIdle() ? kCrossFade : 0ms);
     addAnimation(0, "idle", true, 0s, kCrossFade);
-    engine().audio().play(File{soundFile(voiceFor(taste, engine().random()))});
+    playSound(engine(), voiceFor(taste, engine().random()));
 }
 
 } // namespace daybook::kitchen

@@ -5,13 +5,11 @@
 namespace daybook::kitchen {
 namespace {
 
-constexpr Color kPlainJuice = Color::hex(0xdd0000);
-
 std::optional<Color> juiceOf(const Sliceable& item) {
     const auto& food = dynamic_cast<const Food&>(item);
     if (food.pXML.attribute("canSplash") != "1")
         return std::nullopt;
-    return food.color(kPlainJuice);
+    return food.juice();
 }
 
 } // namespace

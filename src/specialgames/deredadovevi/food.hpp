@@ -61,8 +61,9 @@ public:
 
     /// The colour that the food file gives it, or else `fallback`.
     Color color(Color fallback) const { return pColor.value_or(fallback); }
-    /// How far a station's texture has blended in, from 0 to 1. Tween it with `.values = {{&food.blend(),
-    /// 1}}`.
+    /// The colour in which it splashes.
+    Color juice() const { return color(Color::hex(0xdd0000)); }
+    /// How far a station's texture has blended in, from 0 to 1.
     double& blend() { return fill.composite.amount; }
 
     Ref<Sliceable> newPiece(const Outline& vertices) const override;

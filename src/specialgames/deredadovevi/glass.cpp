@@ -1,8 +1,8 @@
 #include "specialgames/deredadovevi/glass.hpp"
 
-#include "engine/audio/audio.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/drag.hpp"
+#include "specialgames/deredadovevi/effects.hpp"
 #include "specialgames/deredadovevi/names.hpp"
 #include "specialgames/deredadovevi/tilt.hpp"
 
@@ -26,7 +26,8 @@ Ref<Image> addLayer(Group& glass, const std::string& name) {
 } // namespace
 
 Glass::Glass(Engine& engine, Drink& drink, Vec2 rest, Vec2 mouth, Callback onDrink)
-    : Group(engine), pDrink(drink), pRest(rest), pTarget(mouth - Vec2{0, 220}), pOnDrink(std::move(onDrink)) {
+    : Group(engine), pDrink(drink), pFinal(rest), pTarget(mouth - Vec2{0, 220}),
+      pOnDrink(std::move(onDrink)) {
     name = "glass";
     position = rest;
     addLayer(*this, "glassback");
@@ -48,11 +49,11 @@ void Glass::show(std::optional<Color> color) {
     pDrink.color = color.value_or(pDrink.color);
     pLiquidBack->fill.color = pLiquidFront->fill.color = pDrink.color;
     cancelTweens();
-    to({.position = pRest, .time = 400ms, .delay = 500ms, .easing = easing::outQuad});
+    to({.position = pFinal, .time = 400ms, .delay = 500ms, .easing = easing::outQuad});
     pour({.yScale = 1,
           .delay = 1s,
           .easing = easing::outQuad,
-          .onStart = [this] { play("liquid.mp3"); },
+          .onStart = [this] { playSound(engine(), "liquid.mp3"); },
           .onComplete = [this] { pState = State::Visible; }});
     pIsReady = true;
 }
@@ -68,9 +69,9 @@ void Glass::hide() {
 
 void Glass::letGo() {
     if (distance(position, pTarget) >= kReach) {
-        to({.y = pRest.y,
+        to({.y = pFinal.y,
             .time = 700ms,
-            .easing = position.y < pRest.y ? easing::outBounce : easing::outQuad});
+            .easing = position.y < pFinal.y ? easing::outBounce : easing::outQuad});
         return;
     }
     pIsReady = false;
@@ -82,7 +83,7 @@ void Glass::drink() {
     if (pIsReady)
         return;
     pour({.yScale = kDregs, .delay = 200ms, .easing = easing::inQuad, .onStart = [this] {
-              play("slurp.mp3");
+              playSound(engine(), "slurp.mp3");
           }});
     slideAway();
 }
@@ -107,13 +108,9 @@ void Glass::onAccelerometer(double tilt) {
     pSpeed = slidingSpeed(pSpeed, 0.8 * tilt);
     position.x -= pSpeed;
     if (hasSlidOff(position.x, kSize.width, engine().screen().width())) {
-        play("glassbroken.mp3");
+        playSound(engine(), "glassbroken.mp3");
         hide();
     }
-}
-
-void Glass::play(const char* sound) const {
-    engine().audio().play(File{soundFile(sound)});
 }
 
 } // namespace daybook::kitchen

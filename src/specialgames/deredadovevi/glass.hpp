@@ -45,10 +45,10 @@ private:
     void slideAway();
     /// Tweens both liquids; only the front one calls back.
     void pour(Tween level);
-    void play(const char* sound) const;
 
     Drink& pDrink;
-    Vec2 pRest;
+    /// Its resting point on the table.
+    Vec2 pFinal;
     Vec2 pTarget;
     Callback pOnDrink;
     Ref<Image> pLiquidBack;

@@ -3,6 +3,7 @@
 #include "engine/input/drag.hpp"
 #include "engine/physics/physics.hpp"
 #include "specialgames/common/splash.hpp"
+#include "specialgames/deredadovevi/effects.hpp"
 
 namespace daybook::kitchen {
 namespace {
@@ -60,13 +61,14 @@ void Grill::takeIn(Food& food, std::optional<Vec2> from, bool) {
 
 void Grill::fryObject(Food& food) {
     const Duration browning = blendTo(food, kGrilled, 25s);
-    tween(food,
-          {.values = {{&food.blend(), 1}},
-           .time = kLeastBurnTime + Duration(random().between(1, 2000)),
-           .delay = browning + kRest,
-           .onStart = [this,
-                       &food] { food.pEmitter = addEmitter("grillburningfoodemitter.json", food.position); },
-           .onComplete = [this, &food] { burnObject(food); }});
+    const auto smoke = [this, &food] {
+        food.pEmitter = addParticles(view(), food.position, "grillburningfoodemitter.json");
+    };
+    tween(food, {.values = {{&food.blend(), 1}},
+                 .time = kLeastBurnTime + Duration(random().between(1, 2000)),
+                 .delay = browning + kRest,
+                 .onStart = smoke,
+                 .onComplete = [this, &food] { burnObject(food); }});
 }
 
 void Grill::stopGrillingObject(Food& food) {
@@ -79,7 +81,7 @@ void Grill::burnObject(Food& food) const {
     const Splash crumbs{kGameFolder, food.color(kBlack)};
     ObjectHelper::destroyObject(food);
     crumbs.burst(view(), at);
-    addEmitter("grillexplosionemitter.json", at, kBlack);
+    addParticles(view(), at, "grillexplosionemitter.json", {.color = kBlack});
     crumbs.playSplat(engine());
 }
 

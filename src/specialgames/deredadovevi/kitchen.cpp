@@ -271,16 +271,18 @@ void Kitchen::onDragObject(Food& food, const Touch& grab) {
     food.pDragging = true;
     food.takeFocus(grab);
     food.onTouch([this, &food, offset = grab.position - food.position](const Touch& touch) {
-        if (food.hasFocus(touch) && touch.moved())
-            carry(food, touch.position - offset);
-        else if (food.hasFocus(touch) && touch.isOver())
-            drop(food);
+        if (food.hasFocus(touch))
+            onDragObjectInFridge(food, touch, offset);
         return true;
     });
 }
 
-void Kitchen::carry(Food& food, Vec2 to) {
-    food.position = to;
+void Kitchen::onDragObjectInFridge(Food& food, const Touch& touch, Vec2 offset) {
+    if (touch.isOver()) {
+        drop(food);
+        return;
+    }
+    food.position = touch.position - offset;
     if (food.contentBounds().xMax > rightEdge() - kDoorInset && !pActions->isOpen())
         pActions->show();
     pActions->doActionIconsOverlaping(food.position);

@@ -54,7 +54,8 @@ private:
     void removeGroup(DishId dish);
 
     void onDragObject(Food& food, const Touch& touch);
-    void carry(Food& food, Vec2 to);
+    /// The rest of the gesture, wherever the food was picked up. `offset` is from the food to the finger.
+    void onDragObjectInFridge(Food& food, const Touch& touch, Vec2 offset);
     void drop(Food& food);
     void offer(Food& food);
     void giveFood(Food& food, Taste taste) const;

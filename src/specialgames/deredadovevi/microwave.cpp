@@ -2,6 +2,7 @@
 
 #include "core/displayextensions/elasticbutton.hpp"
 #include "specialgames/common/splash.hpp"
+#include "specialgames/deredadovevi/effects.hpp"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ namespace {
 /// From the middle of the screen.
 constexpr Vec2 kOven{100, 90};
 constexpr Size kBackButtonSize{182, 83};
-constexpr Color kPlainJuice = Color::hex(0xdd0000);
+constexpr double kClearEnd = 36;
 
 constexpr int kMostTime = 60;
 constexpr double kCookingTimeASecond = 10;
@@ -61,8 +62,12 @@ void Microwave::onDishInside() {
 
 Ref<DisplayObject> Microwave::addBackButton(Callback onPress) {
     const Vec2 at{screen().width() - app().gWideScreenCorrection - kBackButtonSize.width / 2, 50};
-    return newElasticButton(view(), at, imageFile("microwave/backbutton.png"), kBackButtonSize,
-                            std::move(onPress));
+    const auto button = newElasticButton(view(), at, imageFile("microwave/backbutton.png"), kBackButtonSize,
+                                         std::move(onPress));
+    // The clear left end of its picture lies over the pepper on a narrow screen, and must not take its
+    // touches.
+    button->mask = {.position = {kClearEnd, 0}, .window = kBackButtonSize};
+    return button;
 }
 
 void Microwave::takeIn(Food& food, std::optional<Vec2> from, bool) {
@@ -101,14 +106,14 @@ void Microwave::onTapMicroWave() {
 
 void Microwave::setDoor(bool isClosed, const char* sound) {
     destroyTimer();
-    play(sound);
+    playSound(engine(), sound);
     pClosedDoor->visible = isClosed;
     pOpenedDoor->visible = !isClosed;
     toFront(pTimeText, pSmoke);
 }
 
 void Microwave::addSeconds(int seconds) {
-    play("beep.mp3");
+    playSound(engine(), "beep.mp3");
     pTime = std::clamp(pTime + seconds, kTimeStep, kMostTime);
     updateTimeText();
 }
@@ -138,7 +143,7 @@ void Microwave::timeGoesBy() {
 void Microwave::stopCooking() {
     destroyTimer();
     audio().stop(kLoopChannel);
-    play("microwavebell.mp3");
+    playSound(engine(), "microwavebell.mp3");
     if (!pOven.empty() && pCookedSeconds > kSmokesAfter)
         pSmoke->start();
     pCookedSeconds = 0;
@@ -154,7 +159,7 @@ void Microwave::onEnterFrame() {
             continue;
         food->position = rest + Vec2{tremble(), tremble()};
         if (pCookedSeconds >= kBurstsFrom && random().percentBelow(15)) {
-            createSplash(food->color(kPlainJuice), rest);
+            createSplash(food->juice(), rest);
             ObjectHelper::destroyObject(food);
         }
     }

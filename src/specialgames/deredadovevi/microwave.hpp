@@ -45,7 +45,6 @@ private:
     void destroyTimer() const { pTimer.cancel(); }
     void createSplash(Color color, Vec2 at) const;
     void arrangeZIndex();
-    void play(const char* sound) const { audio().play(File{soundFile(sound)}); }
 
     /// Back to front.
     std::vector<Portion> pOven;

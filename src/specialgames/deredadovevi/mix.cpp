@@ -1,9 +1,9 @@
 #include "specialgames/deredadovevi/mix.hpp"
 
-#include "core/libs/particledesigner.hpp"
 #include "engine/input/drag.hpp"
 #include "engine/physics/liquid.hpp"
 #include "specialgames/common/splash.hpp"
+#include "specialgames/deredadovevi/effects.hpp"
 #include "specialgames/deredadovevi/glass.hpp"
 #include "specialgames/deredadovevi/mixerlid.hpp"
 
@@ -27,7 +27,7 @@ constexpr double kSinking = 100;
 constexpr double kAreaOfADrop = 100;
 constexpr double kBarSpeed = 5;
 constexpr Duration kMixingTick = 500ms;
-constexpr Color kPlainJuice{1, 0, 0};
+constexpr Color kPlainDrink{1, 0, 0};
 
 Color meanOf(const std::vector<Color>& colors) {
     Color mean;
@@ -175,7 +175,7 @@ void Mix::processObject() {
                  .onComplete = [&food] { ObjectHelper::destroyObject(food); }});
 
     pDrinkTaste = std::min(tasteInDrink(food), pDrinkTaste.value_or(Taste::GoodTaste));
-    pProcessedColors.push_back(food.color(kPlainJuice));
+    pProcessedColors.push_back(food.color(kPlainDrink));
     pour(pProcessedColors.back(), static_cast<int>(std::lround(area / kAreaOfADrop)));
     setMixingTimer(kMixingTick);
 }
@@ -261,9 +261,8 @@ void Mix::createSplash(Color color, Vec2 to) const {
     splash.stain(view(), screen().center() - Vec2{0, 200}, to);
     splash.playSplat(engine());
     const double angle = -90 + random().between(-19, 20);
-    newEmitter(view(), screen().center() + Vec2{random().between(1, 50), kBladesY},
-               imageFile("chorroemitter.json"),
-               {.color = color, .textureFolder = "", .overrides = {{"angle", angle}}});
+    addParticles(view(), screen().center() + Vec2{random().between(1, 50), kBladesY}, "chorroemitter.json",
+                 {.color = color, .overrides = {{"angle", angle}}});
     arrangeZIndex();
 }
 

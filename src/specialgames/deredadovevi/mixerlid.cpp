@@ -16,7 +16,7 @@ constexpr Duration kSwingTime = 200ms;
 } // namespace
 
 MixerLid::MixerLid(Engine& engine, Vec2 onTable, Vec2 home)
-    : Image(engine, imageFile("mixer/mixertop.png"), Size{325, 150}), pHome(home), pTableY(onTable.y) {
+    : Image(engine, imageFile("mixer/mixertop.png"), Size{325, 150}), pOriginal(home), pTableY(onTable.y) {
     position = onTable;
     makeDraggable(*this, {.onGrab = [this] { pickUp(); }, .onDrop = [this] { letGo(); }});
 }
@@ -29,9 +29,9 @@ void MixerLid::pickUp() {
 }
 
 void MixerLid::letGo() {
-    pPlaced = std::abs(position.x - pHome.x) < kSnapDistance;
+    pPlaced = std::abs(position.x - pOriginal.x) < kSnapDistance;
     if (pPlaced)
-        to({.position = pHome, .time = kSwingTime, .easing = easing::outQuad});
+        to({.position = pOriginal, .time = kSwingTime, .easing = easing::outQuad});
     else
         to({.y = pTableY, .time = 1s, .easing = easing::outBounce});
 }
@@ -41,28 +41,28 @@ void MixerLid::openTop() {
         return;
     pOpened = true;
     cancelTweens();
-    to({.position = pHome + Vec2{130, -100}, .rotation = 80, .time = kSwingTime});
+    to({.position = pOriginal + Vec2{130, -100}, .rotation = 80, .time = kSwingTime});
 }
 
 void MixerLid::closeTop() {
     if (!pPlaced)
         return;
     cancelTweens();
-    to({.position = pHome, .rotation = 0, .time = kSwingTime, .onComplete = [this] { pOpened = false; }});
+    to({.position = pOriginal, .rotation = 0, .time = kSwingTime, .onComplete = [this] { pOpened = false; }});
 }
 
 void MixerLid::rattle() {
     if (!pPlaced)
         return;
     rotation = engine().random().between(-9, 10);
-    position.y = pHome.y - engine().random().between(1, 42);
+    position.y = pOriginal.y - engine().random().between(1, 42);
 }
 
 void MixerLid::settle() {
     if (!pPlaced || pOpened)
         return;
     rotation = 0;
-    position.y = pHome.y;
+    position.y = pOriginal.y;
 }
 
 } // namespace daybook::kitchen

@@ -24,7 +24,8 @@ private:
     void pickUp();
     void letGo();
 
-    Vec2 pHome;
+    /// Its place on the jug.
+    Vec2 pOriginal;
     double pTableY;
     bool pPlaced = false;
     bool pOpened = false;

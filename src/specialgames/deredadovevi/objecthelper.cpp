@@ -63,6 +63,8 @@ Taste ObjectHelper::getObjectTaste(const Food& food) const {
 
 void ObjectHelper::createCompositeFill(Food& food, const File& texture, Composite::Effect effect) const {
     food.fill.composite = {pEngine.textures().load(texture), effect};
+    // The texture blends over the picture's own line too.
+    food.inkRim();
 }
 
 void ObjectHelper::createNewTexture(Food& food) {

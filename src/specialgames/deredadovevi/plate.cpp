@@ -1,7 +1,7 @@
 #include "specialgames/deredadovevi/plate.hpp"
 
-#include "engine/audio/audio.hpp"
 #include "engine/engine.hpp"
+#include "specialgames/deredadovevi/effects.hpp"
 #include "specialgames/deredadovevi/names.hpp"
 #include "specialgames/deredadovevi/tilt.hpp"
 
@@ -20,9 +20,9 @@ void Plate::onAccelerometer(double tilt) {
 
 void Plate::shatter() {
     pIsAnimating = true;
-    engine().audio().play(File{soundFile("platebroken.mp3")});
+    playSound(engine(), "platebroken.mp3");
     pRestoreTimer.replace(after(2s, [this] {
-        engine().audio().play(File{soundFile("slash1.mp3")});
+        playSound(engine(), "slash1.mp3");
         restore();
     }));
 }

@@ -1,9 +1,9 @@
 #include "specialgames/deredadovevi/uppershelf.hpp"
 
-#include "core/libs/particledesigner.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/drag.hpp"
+#include "specialgames/deredadovevi/effects.hpp"
 #include "specialgames/deredadovevi/names.hpp"
 
 #include <utility>
@@ -39,14 +39,14 @@ constexpr bool isShake(double oldStep, double step) {
 class Bottle : public Group {
 public:
     Bottle(Engine& engine, Group& shelf, const Condiment& condiment, Callback onShake)
-        : Group(engine), pShelf(shelf), pHome(condiment.x, kTop + kShelfScale * kSize.height / 2),
+        : Group(engine), pShelf(shelf), pOriginal(condiment.x, kTop + kOriginalScale * kSize.height / 2),
           pSound(engine.audio().load(soundFile(condiment.sound))), pOnShake(std::move(onShake)) {
         name = condiment.id;
-        position = pHome;
-        setScale(kShelfScale);
+        position = pOriginal;
+        setScale(kOriginalScale);
         for (auto& emitter : pEmitters) {
-            emitter = newEmitter(*this, {0, -kSize.height / 3}, imageFile(condiment.particles),
-                                 {.color = condiment.color, .textureFolder = ""});
+            emitter =
+                addParticles(*this, {0, -kSize.height / 3}, condiment.particles, {.color = condiment.color});
             emitter->stop();
         }
         add<Image>(imageFile("uppershelf/" + name + ".png"), kSize);
@@ -58,11 +58,11 @@ public:
 
 private:
     static constexpr Size kSize{176, 196};
-    static constexpr double kShelfScale = 0.65;
+    static constexpr double kOriginalScale = 0.65;
     static constexpr double kTop = 77;
 
     /// Its place on the shelf, in the coordinates of the group that it is carried in.
-    Vec2 homeOutside() const { return pShelf->toParent()(pHome); }
+    Vec2 homeOutside() const { return pShelf->toParent()(pOriginal); }
 
     void lift() {
         pShelf->parent()->insert(*this);
@@ -81,13 +81,13 @@ private:
         pStep = pOldStep = 0;
         cancelTweens();
         to({.position = homeOutside(),
-            .scale = kShelfScale,
+            .scale = kOriginalScale,
             .rotation = 0,
             .time = 300ms,
             .easing = easing::outQuad,
             .onComplete = [this] {
                 pShelf->insert(*this);
-                position = pHome;
+                position = pOriginal;
             }});
     }
 
@@ -101,7 +101,8 @@ private:
     }
 
     Ref<Group> pShelf;
-    Vec2 pHome;
+    /// Its place on the shelf.
+    Vec2 pOriginal;
     Sound pSound;
     Callback pOnShake;
     /// Used in turn, so that quick shakes overlap.
@@ -121,11 +122,25 @@ void handOver(Group& dish, const Foods& foods, const ShelfOptions& options) {
         if (!food)
             continue;
         food->removeListeners();
+        food->pDragging = false;
         food->position = toScreen(food->position);
         host.insert(*food);
         options.onTakeObject(*food, food->position, food == foods.back());
     }
     dish.remove();
+}
+
+/// A dish is handed over wherever it is let go. Its food lies so near the top of the screen that the least
+/// lift would lose it, were it not marked as dragged.
+void onTouchGroup(Group& dish, const Foods& foods, const ShelfOptions& options) {
+    const auto lift = [&dish, foods] {
+        dish.toFront();
+        dish.setScale(1);
+        for (const auto& food : foods)
+            food->pDragging = true;
+    };
+    makeDraggable(dish,
+                  {.onGrab = lift, .onDrop = [&dish, foods, options] { handOver(dish, foods, options); }});
 }
 
 void showDish(Group& shelf, double slotX, const Foods& foods, const ShelfOptions& options) {
@@ -141,12 +156,7 @@ void showDish(Group& shelf, double slotX, const Foods& foods, const ShelfOptions
         dish.insert(*food);
         dish.addAt<TouchArea>({0, food->size().height / 2}, Size{180, 200})->anchor.y = 1;
     }
-    const auto lift = [&dish] {
-        dish.toFront();
-        dish.setScale(1);
-    };
-    makeDraggable(dish,
-                  {.onGrab = lift, .onDrop = [&dish, foods, options] { handOver(dish, foods, options); }});
+    onTouchGroup(dish, foods, options);
 }
 
 void showDishes(Group& shelf, const ObjectHelper& collection, const ShelfOptions& options) {

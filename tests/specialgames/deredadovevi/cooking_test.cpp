@@ -2,6 +2,7 @@
 #include "engine/physics/physics.hpp"
 #include "kitchentest.hpp"
 #include "specialgames/deredadovevi/boil.hpp"
+#include "specialgames/deredadovevi/grill.hpp"
 
 namespace daybook::kitchen {
 namespace {
@@ -201,6 +202,56 @@ TEST_F(Cooking, GrilledFoodRestsAndCanBeSavedFromBurning) {
     EXPECT_THAT(feed(other), isBad());
 }
 
+TEST_F(Cooking, FoodHeldByTwoFingersFallsBackIntoThePan) {
+    const auto steak = take("steak.png");
+    sendTo(steak, "grill", kGrillScene);
+    wait(1s);
+    down(gripOn(*steak));
+    move(screenCenter() - Vec2{0, 150}, 10);
+    wait(500ms);
+    down(gripOn(*steak), 1);
+    up();
+    up(1);
+    wait(2s);
+    EXPECT_GT(steak->position.y, screenCenter().y + 50);
+}
+
+TEST_F(Cooking, ThePanWouldFollowAFingerInSmallStepsAndOnlyOverTheFlames) {
+    enter(kGrillScene);
+    const auto pan = find("grillfront.png");
+    const Vec2 rest = pan->position;
+    auto& grill = dynamic_cast<Grill&>(*engine().scenes().currentScene());
+    grill.onTouchPaella({Touch::Phase::Began, 0, rest});
+    grill.onTouchPaella({Touch::Phase::Moved, 0, rest + Vec2{0, 100}});
+    EXPECT_EQ(pan->position, rest);
+    grill.onTouchPaella({Touch::Phase::Moved, 0, rest + Vec2{4, -100}});
+    EXPECT_EQ(pan->position, rest + Vec2(4, -10));
+    EXPECT_EQ(find("grillback.png")->position, pan->position);
+}
+
+TEST_F(Cooking, ShakingThrowsFoodOutOfTheFryerButNotOutOfThePot) {
+    const auto potato = take("potato.png");
+    sendTo(potato, "pot", kBoilScene);
+    shake();
+    wait(1s);
+    ASSERT_LT(distance(potato->position, screenCenter()), 200);
+    leaveStation();
+
+    wait(1s);
+    sendTo(potato, "fryer", kFryScene);
+    for (int shakes = 0; potato && shakes < 30; ++shakes) {
+        shake();
+        wait(500ms);
+    }
+    ASSERT_FALSE(potato);
+    const double raised = centerOf("basketfront.png").y;
+    tap("fryerback.png");
+    wait(300ms);
+    EXPECT_EQ(centerOf("basketfront.png").y, raised + 60);
+    EXPECT_TRUE(isLooping());
+    EXPECT_FALSE(engine().physics().isPaused());
+}
+
 TEST_F(Cooking, FoodLeftOnTheGrillBurnsAwayEvenWhileHeld) {
     const auto late = takeAside("broccoli.png");
     const auto steak = take("steak.png");
@@ -251,6 +302,19 @@ TEST_F(Cooking, TheMicrowaveCooksByTheSecond) {
     EXPECT_EQ(cooked(potato), 110);
     wait(1s);
     EXPECT_THAT(feed(potato), isGood());
+}
+
+TEST_F(Cooking, ADishGlidesIntoTheMicrowaveWhoseWideButtonLeavesThePepperFree) {
+    const auto late = takeAside("broccoli.png");
+    sendToMicrowave(take("potato.png"));
+    pullDish(screenCenter() - Vec2{500, 100});
+    EXPECT_LT(late->position.x, screenCenter().x - 300);
+    wait(400ms);
+    EXPECT_TRUE(find("microwave.png")->contentBounds().contains(late->position));
+
+    const auto pepper = find("pepper");
+    down(centerOf(pepper) + Vec2{25, -20});
+    EXPECT_TRUE(pepper->hasFocus());
 }
 
 TEST_F(Cooking, TheMicrowaveShakesFoodAndThenBurstsIt) {

@@ -93,6 +93,19 @@ TEST_F(Hub, EveryShakeSeasonsAllTheFoodOnTheTable) {
     EXPECT_EQ(take("banana.png")->pCookingData->pepper, 0) << "the fridge's own stays fresh";
 }
 
+TEST_F(Hub, ABottleStaysUnderTheFingerWhileTheKitchenIsSlidAside) {
+    enter(kKitchenScene);
+    open(actions());
+    const auto bottle = find("mustard");
+    const Vec2 home = bottle->localToContent();
+    down(home);
+    EXPECT_EQ(bottle->localToContent(), home);
+    move(home + Vec2{-40, 200}, 3);
+    up();
+    wait(400ms);
+    EXPECT_LT(distance(bottle->localToContent(), home), 0.01);
+}
+
 TEST_F(Hub, TheSeventhDishThrowsOutTheOldest) {
     enterWith("<item scaleFactor='0.3'>cheese.png</item>");
     const auto oldest = take("cheese.png");
@@ -104,7 +117,10 @@ TEST_F(Hub, TheSeventhDishThrowsOutTheOldest) {
         take("cheese.png");
     ASSERT_THAT(foods(), SizeIs(7));
 
-    take("cheese.png");
+    tap(fridge()->pItems.at(0));
+    wait(100ms);
+    EXPECT_TRUE(oldest) << "it is still in the air";
+    wait(1s);
     EXPECT_FALSE(oldest);
     EXPECT_THAT(foods(), SizeIs(7));
     EXPECT_THAT(collection().getGroups(), SizeIs(6));

@@ -2,6 +2,8 @@
 #include "engine/physics/liquid.hpp"
 #include "kitchentest.hpp"
 
+#include <algorithm>
+
 namespace daybook::kitchen {
 namespace {
 
@@ -91,6 +93,32 @@ TEST_F(Blender, ThereIsADrinkOnlyWhenMoreWasBlendedThanIsLeft) {
     leaveStation();
     EXPECT_FALSE(isDrinkServed());
     EXPECT_EQ(foods().size(), 1u);
+}
+
+TEST_F(Blender, TooMuchRunsOverTheRimAndStillMakesADrink) {
+    fill({"strawberry.png", "banana.png", "strawberry.png", "banana.png", "banana.png"});
+    drag("mixertop.png", screenCenter());
+    blendUntil(0);
+    wait(1500ms);
+    snap("overflowing");
+    wait(4s);
+    snap("brimming");
+    const double rim = screenCenter().y - 116;
+    const auto drops = findAll<Liquid>().at(0)->drops();
+    EXPECT_NEAR(std::ranges::min(drops, {}, [](const Drop& drop) { return drop.position.y; }).position.y, rim,
+                40);
+    leaveStation();
+    EXPECT_THAT(serveDrink(), isGood());
+}
+
+TEST_F(Blender, FoodBlendedWhileItDropsSinksBelowTheBlades) {
+    const auto late = takeAside("banana.png");
+    sendTo(take("strawberry.png"), "mixer", kMixScene);
+    blendUntil(1);
+    down("mixerbuttonoff.png", 1);
+    pullDish(screenCenter() - Vec2{200, 150});
+    waitUntil([&] { return !late; });
+    EXPECT_NEAR(late->position.y, screenCenter().y + 200, 0.01);
 }
 
 TEST_F(Blender, TheWorstTasteWins) {

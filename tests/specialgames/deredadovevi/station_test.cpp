@@ -142,6 +142,23 @@ TEST_F(Cutting, OtherDishesWaitOnTheShelfUntilPulledDown) {
     EXPECT_EQ(sausage->pPicture.directory, Directory::Resource);
 }
 
+TEST_F(Cutting, ADishIsSafeWhileItIsCarriedAndWhenTheStationIsLeftMeanwhile) {
+    enter(kKitchenScene);
+    const auto apple = takeAside("apple.png");
+    toBoard(take("egg.png"));
+    tap("stationback");
+    down("dish");
+    move({300, -100}, 3);
+    EXPECT_TRUE(apple);
+    move(screenCenter(), 3);
+    waitForScene(kKitchenScene);
+    up();
+    wait(1500ms);
+    ASSERT_THAT(foods(), SizeIs(2));
+    EXPECT_FALSE(apple->pDragging);
+    EXPECT_NEAR(apple->position.x, screenCenter().x, 300);
+}
+
 TEST_F(Cutting, FoodDroppedOnASecondIconComesBackWhole) {
     enter(kKitchenScene);
     const auto apple = take("apple.png");

@@ -1,0 +1,18 @@
+#include "specialgames/deredadovevi/effects.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/engine.hpp"
+#include "specialgames/deredadovevi/names.hpp"
+
+namespace daybook::kitchen {
+
+void playSound(Engine& engine, const std::string& name) {
+    engine.audio().play(File{soundFile(name)});
+}
+
+Ref<Emitter> addParticles(Group& parent, Vec2 at, const std::string& name, EmitterOptions options) {
+    options.textureFolder.clear();
+    return newEmitter(parent, at, imageFile(name), options);
+}
+
+} // namespace daybook::kitchen
