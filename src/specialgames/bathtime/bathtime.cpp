@@ -1,7 +1,6 @@
 #include "specialgames/bathtime/bathtime.hpp"
 
 #include "core/libs/instructions/tap.hpp"
-#include "engine/input/drag.hpp"
 
 #include <algorithm>
 
@@ -15,17 +14,13 @@ constexpr double kRubStep = 0.005;
 
 constexpr double kPouringAngle = 110;
 constexpr double kPijamaReach = 200;
+constexpr const char* kPijamaPrompt = "bathtime_pijama.mp3";
 constexpr Duration kSwapFade = 300ms;
 constexpr Duration kEndDelay = 1500ms;
 
 /// The soap stays high, and short of the tub's far end.
 Vec2 limitSoap(Vec2 wanted) {
-    return {std::min(wanted.x, 880.0), std::clamp(wanted.y, 157.0, 290.0)};
-}
-
-/// A tool stays where it is dropped, so it must not get under the side bars of a wide screen.
-Vec2 keepInSight(Vec2 wanted) {
-    return {std::clamp(wanted.x, 0.0, kDesignCanvas.width), wanted.y};
+    return keepInSight({std::min(wanted.x, 880.0), std::clamp(wanted.y, 157.0, 290.0)});
 }
 
 bool isInLatherArea(Vec2 soap) {
@@ -40,13 +35,13 @@ void BathTime::Bramsey::giggle() {
 }
 
 void BathTime::create() {
+    beginGame();
     load("bathtime", {"shower", "soap", "sponge", "towel"});
     takeItems();
     pDuck.emplace(*pLayer.group("duck"));
     pBubbles.emplace(canvas(),
                      std::vector<Ref<DisplayObject>>{pBackScum, pLayer.group("bathback"),
                                                      pLayer.group("showerreal"), pLayer.group("background")});
-    beginGame();
 }
 
 void BathTime::takeItems() {
@@ -100,46 +95,48 @@ void BathTime::nextState() {
     switch (pState) {
     case State::Start:
         pState = State::Shower1;
-        return armShower(pShower, {"bathtime_intro.mp3", "bathtime_shower1.mp3"});
-    case State::ToSoap: pState = State::Soap; return armSoap();
-    case State::ToSponge: pState = State::Sponge; return armSponge();
-    case State::ToShower2: pState = State::Shower2; return armShower(pShower2, {"bathtime_shower2.mp3"});
-    case State::ToTowel: return swapCharacters();
-    case State::ToTowel2: pState = State::Towel; return armTowel();
-    case State::ToPijama: pState = State::Pijama; return armPijama();
-    case State::Finish: after(kEndDelay, [this] { endGame(); }); return;
-    default: return;
+        armShower(pShower, {"bathtime_intro.mp3", "bathtime_shower1.mp3"});
+        break;
+    case State::ToSoap:
+        pState = State::Soap;
+        makeDraggable(*pSoap, onTouchSoap());
+        invite(pSoap, pInTub, "bathtime_soap.mp3");
+        break;
+    case State::ToSponge:
+        pState = State::Sponge;
+        makeDraggable(*pSponge, onTouchSponge());
+        invite(pSponge, pInTub, "bathtime_sponge.mp3");
+        break;
+    case State::ToShower2:
+        pState = State::Shower2;
+        armShower(pShower2, {"bathtime_shower2.mp3"});
+        break;
+    case State::ToTowel: swapCharacters(); break;
+    case State::ToTowel2:
+        pState = State::Towel;
+        makeDraggable(*pTowel, onTouchTowel());
+        invite(pTowel, pOnMat, "bathtime_towel.mp3");
+        break;
+    case State::ToPijama:
+        pState = State::Pijama;
+        dragAndSnap(*pPijama, onTouchPijama());
+        invite(pPijama, pOnMat, kPijamaPrompt);
+        break;
+    case State::Finish: after(kEndDelay, [this] { endGame(); }); break;
+    default: break;
     }
+}
+
+void BathTime::armShower(Tool& shower, std::vector<std::string> prompts) {
+    speak(std::move(prompts));
+    showHint(newTapHint(canvas(), shower->position));
+    onHold(*shower, {.onPress = [this, &shower](const Touch&) { onTouchShower(shower); }});
 }
 
 void BathTime::invite(Tool& tool, const Bramsey& target, const std::string& prompt) {
     speak(prompt);
     showDragHint(tool->position, target.body->position);
     tool.dragMeAnimation();
-}
-
-void BathTime::armShower(Tool& shower, std::vector<std::string> prompts) {
-    speak(std::move(prompts));
-    showHint(newTapHint(canvas(), shower->position));
-    onHold(*shower, {.onPress = [this, &shower](const Touch&) {
-        shower.isActive = true;
-        shower.pEmitter->start();
-        dismissHint();
-    }});
-}
-
-void BathTime::armSoap() {
-    invite(pSoap, pInTub, "bathtime_soap.mp3");
-    const auto grab = [this] {
-        pSoap.pickUp(kPouringAngle);
-        pBathFront->toFront();
-    };
-    makeDraggable(*pSoap, {.onGrab = grab, .limit = limitSoap, .onMove = [this](double) { dismissHint(); }});
-}
-
-void BathTime::armSponge() {
-    invite(pSponge, pInTub, "bathtime_sponge.mp3");
-    armRubbing(pSponge, {pDirt, kRubStep, {pScum}}, "sponge", pInTub);
 }
 
 void BathTime::swapCharacters() {
@@ -152,16 +149,36 @@ void BathTime::swapCharacters() {
                      .onComplete = [this] { goTo(State::ToTowel2); }});
 }
 
-void BathTime::armTowel() {
-    invite(pTowel, pOnMat, "bathtime_towel.mp3");
-    armRubbing(pTowel, {pOnMat.water, kRubStep}, "towel", pOnMat);
-    pTowel->onTouch([this](const Touch& touch) {
-        if (touch.began())
-            unfoldTowel(true);
-    });
+// The tools in the hand
+
+void BathTime::onTouchShower(Tool& shower) {
+    shower.isActive = true;
+    shower.pEmitter->start();
+    dismissHint();
 }
 
-void BathTime::armRubbing(Tool& tool, Rubbing rubbing, const char* sound, Bramsey& bramsey) {
+Drag BathTime::onTouchSoap() {
+    const auto grab = [this] {
+        pSoap.pickUp(kPouringAngle);
+        pBathFront->toFront();
+    };
+    return {.onGrab = grab, .limit = limitSoap, .onMove = [this](double) { dismissHint(); }};
+}
+
+Drag BathTime::onTouchSponge() {
+    return rubWith(pSponge, {pDirt, kRubStep, {pScum}}, "sponge", pInTub);
+}
+
+Drag BathTime::onTouchTowel() {
+    Drag drag = rubWith(pTowel, {pOnMat.water, kRubStep}, "towel", pOnMat);
+    drag.onGrab = [this] {
+        pTowel.pickUp();
+        unfoldTowel(true);
+    };
+    return drag;
+}
+
+Drag BathTime::rubWith(Tool& tool, Rubbing rubbing, const char* sound, Bramsey& bramsey) {
     const auto rub = [this, &tool, &bramsey, rubbing, sound](double length) {
         dismissHint();
         switch (rubbing.stroke(*tool, length)) {
@@ -171,23 +188,25 @@ void BathTime::armRubbing(Tool& tool, Rubbing rubbing, const char* sound, Bramse
         case Rubbing::Result::RubbedAway: tool.pMustFinish = true;
         }
     };
-    makeDraggable(*tool, {.onGrab = [&tool] { tool.pickUp(); },
-                          .limit = keepInSight,
-                          .onMove = rub,
-                          .onDrop = [this] { sounds().stopFX(); }});
+    return {.onGrab = [&tool] { tool.pickUp(); },
+            .limit = keepInSight,
+            .onMove = rub,
+            .onDrop = [this] { sounds().stopFX(); }};
 }
 
-void BathTime::armPijama() {
-    invite(pPijama, pOnMat, "bathtime_pijama.mp3");
-    pPijama.putDown(); // They are armed again after every miss.
-    makeDraggable(*pPijama, {.onGrab = [this] { pPijama.pickUp(); },
-                             .onMove = [this](double) { dismissHint(); },
-                             .onDrop = [this] { dropPijama(); }});
+Snap BathTime::onTouchPijama() {
+    const Vec2 bramsey = pOnMat.body->position;
+    return {.goal = bramsey,
+            .isOnGoal = [this, bramsey] { return distance(pPijama->position, bramsey) < kPijamaReach; },
+            .returnTime = Tool::kReturnTime,
+            .returnDelay = [] { return Tool::kRestTime; },
+            .growsInHand = true,
+            .onMove = [this] { dismissHint(); },
+            .onHome = [this] { invite(pPijama, pOnMat, kPijamaPrompt); },
+            .onAccept = [this] { dress(); }};
 }
 
-void BathTime::dropPijama() {
-    if (distance(pPijama->position, pOnMat.body->position) >= kPijamaReach)
-        return pPijama.goHome([this] { goTo(State::ToPijama); });
+void BathTime::dress() {
     pOnMat.body->visible = false;
     pPijama->visible = false;
     pDressed->toFront();
@@ -195,7 +214,7 @@ void BathTime::dropPijama() {
     endStep(pPijama, State::Finish);
 }
 
-// Carrying them forward
+// Carrying the steps forward
 
 void BathTime::onEnterFrame() {
     if (pShower.isActive) {

@@ -2,10 +2,12 @@
 // pyjamas.
 #pragma once
 
+#include "engine/input/drag.hpp"
 #include "specialgames/bathtime/bubblegenerator.hpp"
 #include "specialgames/bathtime/duckmanager.hpp"
 #include "specialgames/bathtime/tool.hpp"
 #include "specialgames/common/rub.hpp"
+#include "specialgames/common/snap.hpp"
 #include "specialgames/common/stepgame.hpp"
 
 namespace daybook::bathtime {
@@ -54,15 +56,17 @@ private:
 
     void goTo(State state);
     void nextState();
-    void invite(Tool& tool, const Bramsey& target, const std::string& prompt);
     void armShower(Tool& shower, std::vector<std::string> prompts);
-    void armSoap();
-    void armSponge();
+    void invite(Tool& tool, const Bramsey& target, const std::string& prompt);
     void swapCharacters();
-    void armTowel();
-    void armPijama();
-    void armRubbing(Tool& tool, Rubbing rubbing, const char* sound, Bramsey& bramsey);
-    void dropPijama();
+
+    void onTouchShower(Tool& shower);
+    Drag onTouchSoap();
+    Drag onTouchSponge();
+    Drag onTouchTowel();
+    Drag rubWith(Tool& tool, Rubbing rubbing, const char* sound, Bramsey& bramsey);
+    Snap onTouchPijama();
+    void dress();
 
     void onEnterFrame();
     void runShower(Tool& shower, State next);

@@ -34,8 +34,7 @@ void BubbleGenerator::createBubble() {
     sendBack(*bubble);
 
     listen(bubble->touched, [this, &bubble = *bubble](const Touch& touch) {
-        if (touch.began())
-            destroyBubble(bubble);
+        onTap(bubble, touch);
         return true;
     });
     tween(*bubble, {.y = kWaterLevel - random.between(200, 500),
@@ -43,6 +42,11 @@ void BubbleGenerator::createBubble() {
                     .tag = "bubbles",
                     .onComplete = [this, &bubble = *bubble] { destroyBubble(bubble); }});
     pTimer = after(random.between(500, 1000) * 1ms, [this] { createBubble(); });
+}
+
+void BubbleGenerator::onTap(DisplayObject& bubble, const Touch& touch) {
+    if (touch.began())
+        destroyBubble(bubble);
 }
 
 void BubbleGenerator::destroyBubble(DisplayObject& bubble) {

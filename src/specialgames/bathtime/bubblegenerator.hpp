@@ -20,6 +20,7 @@ public:
 
 private:
     void createBubble();
+    void onTap(DisplayObject& bubble, const Touch& touch);
     void destroyBubble(DisplayObject& bubble);
     void sendBack(DisplayObject& object) const;
 

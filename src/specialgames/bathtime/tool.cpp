@@ -43,7 +43,8 @@ void Tool::goHome(Callback onHome) const {
     pGroup->to({.position = pOriginalPosition,
                 .scale = pOriginalScale,
                 .rotation = 0,
-                .delay = 1s,
+                .time = kReturnTime,
+                .delay = kRestTime,
                 .easing = easing::outQuad,
                 .onComplete = std::move(onHome)});
 }

@@ -8,6 +8,10 @@ namespace daybook::bathtime {
 
 class Tool {
 public:
+    /// Before it goes home, and on the way.
+    static constexpr Duration kRestTime = 1s;
+    static constexpr Duration kReturnTime = 500ms;
+
     Tool() = default;
     /// Its home is where and as it stands now.
     explicit Tool(Ref<Group> group, Ref<EmitterItem> emitter = nullptr);
@@ -20,7 +24,6 @@ public:
     void pickUp(std::optional<double> rotation = {});
     /// It takes no more touches, and its emitter stops.
     void putDown();
-    /// After a second's rest.
     void goHome(Callback onHome = {}) const;
 
     /// From its first touch to the end of its step, also while no finger holds it.

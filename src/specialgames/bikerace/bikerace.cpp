@@ -2,6 +2,7 @@
 
 #include "core/displayextensions/advancedtext.hpp"
 #include "core/displayextensions/elasticbutton.hpp"
+#include "core/libs/instructions/tap.hpp"
 #include "engine/base/log.hpp"
 #include "engine/display/shapes.hpp"
 
@@ -60,12 +61,11 @@ Ref<PedalButton> BikeRace::addPedal(int id, Vec2 at) {
 void BikeRace::addStartScreen() {
     Group& startScreen = *view().addAt<Group>(screen().center());
     startScreen.add<Rect>(screen().content, kCurtain);
-    newElasticButton(startScreen, {}, "resource/common/playbutton_big.png", kPlayButtonSize,
-                     [this, &startScreen] {
-                         startScreen.remove();
-                         startRace();
-                         sounds().stopVoiceOff();
-                     });
+    newElasticButton(startScreen, {}, kPlayButtonFile, kPlayButtonSize, [this, &startScreen] {
+        startScreen.remove();
+        startRace();
+        sounds().stopVoiceOff();
+    });
 }
 
 void BikeRace::startRace() {
@@ -110,13 +110,12 @@ void BikeRace::setOff() {
 
 void BikeRace::startGalleyBeats() {
     pBeat = {};
-    pHint = newTapHint(view(), expectedPedal());
-    pHint->startAnimation();
+    showHint(newTapHint(view(), expectedPedal()));
 }
 
 void BikeRace::nextGalleyBeat() {
     if (pHint)
-        pHint->setPosition(expectedPedal());
+        pHint->position = expectedPedal();
 }
 
 Vec2 BikeRace::expectedPedal() const {
@@ -127,7 +126,7 @@ void BikeRace::onTapButton(PedalButton& button, const Touch& touch) {
     if (pRaceStopped || !touch.began())
         return;
     if (pHint && ++pPresses > kHintedPresses)
-        pHint.discard();
+        dismissHint();
     if (button.pId != pBeat.pCurrentButton) {
         engine().log().print("wrong button");
         return;
@@ -160,7 +159,7 @@ void BikeRace::enterFrame() {
 }
 
 void BikeRace::finish(Bike& winner) {
-    pHint.discard();
+    dismissHint();
     pRaceStopped = true;
     winner.win();
     for (const auto& bike : bikes())

@@ -2,7 +2,6 @@
 // is the only routine game that can be lost.
 #pragma once
 
-#include "core/libs/instructions/tap.hpp"
 #include "specialgames/bikerace/bike.hpp"
 #include "specialgames/bikerace/landscape.hpp"
 #include "specialgames/bikerace/names.hpp"
@@ -49,7 +48,6 @@ private:
     Ref<Bike> pComputer2;
     Ref<PedalButton> pLeftButton;
     Ref<PedalButton> pRightButton;
-    Ref<TapHint> pHint;
     Beat pBeat;
     int pPresses = 0;
     bool pRaceStopped = true;

@@ -40,6 +40,7 @@ constexpr double kShelvedScale = 0.4;
 constexpr Duration kMoveTime = 300ms;
 constexpr double kMostTilt = 120;
 constexpr double kPouringTilt = 90;
+constexpr Vec2 kTiltHint{666, 600};
 constexpr int kHintFrames = 100;
 
 /// How long the stream takes to reach the bowl, and its tail to run out.
@@ -128,12 +129,7 @@ void MilkAndCereals::create() {
 
 void MilkAndCereals::didShow() {
     speak("breakfast_cereals.mp3");
-    pStep = Step::Ready;
     pHint->startAnimation();
-}
-
-void MilkAndCereals::destroy() {
-    sounds().stopFX();
 }
 
 void MilkAndCereals::addRecipients(Vec2 shelf) {
@@ -142,7 +138,7 @@ void MilkAndCereals::addRecipients(Vec2 shelf) {
         if (!kind.milk)
             pBowl->pOverPieces->insert(*recipient.pFrontImage);
         recipient.onTouch([this, &recipient](const Touch& touch) {
-            if (touch.began() && pStep == Step::Ready && !recipient.pActive)
+            if (touch.began() && !recipient.pActive)
                 onTapRecipient(recipient);
         });
     }
@@ -173,9 +169,7 @@ void MilkAndCereals::onTapRecipient(Recipient& recipient) {
     pChosen = recipient;
 
     if (pHint) {
-        pHint.discard();
-        pHint = newAccelerometerHint(view(), {TiltAnimation::Rotation, Vec2{666, 600}});
-        pHint->startAnimation();
+        showHint(newAccelerometerHint(view(), {TiltAnimation::Rotation, kTiltHint}));
         pAmount = 0;
     }
     recipient.cancelTweens();
@@ -202,7 +196,7 @@ void MilkAndCereals::onEnterFrame() {
     active->rotation = pTiltAngle;
     active->pFrontImage->visible = true;
     if (pHint && ++pAmount >= kHintFrames)
-        pHint.discard();
+        dismissHint();
 
     if (active->pKind.milk)
         pourMilk(*active);
@@ -210,26 +204,27 @@ void MilkAndCereals::onEnterFrame() {
         pourCereal(*active);
     pBowl->advance(active->pEmitterActive);
 
-    if (!pPlayButton->visible && pBowl->piecesMade() > kTooFewPieces && pBowl->milkLevel() > kTooLittleMilk)
+    if (!pPlayButton->visible && pBowl->piecesMade() > kTooFewPieces && pBowl->milkLevel() > kTooLittleMilk) {
+        pPlayButton->visible = true;
         showPlayButton();
+    }
     raiseControls();
 }
 
 void MilkAndCereals::pourMilk(Recipient& carton) {
     // The stream keeps its direction while the carton turns.
     carton.pEmitter->rotation = -pTiltAngle;
-    const auto gurgle = [this] { sounds().playFX(kLiquidSound, {.exclusive = true}); };
 
     if (pTiltAngle <= kPouringTilt) {
         carton.stopPouring();
         after(kStreamTailTime, [this] { sounds().stopFX(); });
     } else if (carton.pEmitterActive) {
-        gurgle();
+        playToolSound(kLiquidSound);
         pBowl->pour(*carton.pKind.milk);
     } else if (!carton.pTimer) {
         carton.pEmitter->start();
-        carton.pTimer = after(kStreamFallTime, [&carton, gurgle] {
-            gurgle();
+        carton.pTimer = after(kStreamFallTime, [this, &carton] {
+            playToolSound(kLiquidSound);
             carton.pEmitterActive = true;
         });
     }
@@ -248,11 +243,6 @@ void MilkAndCereals::createCereal(const Recipient& box) {
           [this] { sounds().playFX(cerealSound(random().between(1, kCerealSounds))); });
 }
 
-void MilkAndCereals::showPlayButton() {
-    pPlayButton->visible = true;
-    growPlayButton();
-}
-
 void MilkAndCereals::raiseControls() const {
     pPlayButton->toFront();
     // The button grows over the knob, which a child still needs in order to stop pouring.
@@ -260,8 +250,7 @@ void MilkAndCereals::raiseControls() const {
         pSlider->toFront();
     pFrontBar->toFront();
     characterToFront();
-    if (pHint)
-        pHint->toFront();
+    hintToFront();
 }
 
 } // namespace daybook::breakfast

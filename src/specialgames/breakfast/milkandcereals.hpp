@@ -2,7 +2,6 @@
 // tilted to pour from it, until the bowl holds enough milk and cereal.
 #pragma once
 
-#include "core/libs/instructions/hint.hpp"
 #include "engine/particles/emitter.hpp"
 #include "specialgames/breakfast/bowl.hpp"
 #include "specialgames/breakfast/stage.hpp"
@@ -40,7 +39,8 @@ private:
 
     void create() override;
     void didShow() override;
-    void destroy() override;
+    /// Alone of all the games' scenes, it leaves the tweens of the app running.
+    void destroy() override {}
 
     void addRecipients(Vec2 shelf);
     void addSlider();
@@ -53,7 +53,6 @@ private:
     void pourMilk(Recipient& carton);
     void pourCereal(Recipient& box);
     void createCereal(const Recipient& box);
-    void showPlayButton();
     void raiseControls() const;
 
     Ref<Bowl> pBowl;
@@ -62,7 +61,6 @@ private:
     /// Over the bowl, or on its way there.
     Ref<Recipient> pChosen;
     double pTiltAngle = 0;
-    Ref<Hint> pHint;
     /// For how many frames the hint has been shown beside an active recipient.
     int pAmount = 0;
 };

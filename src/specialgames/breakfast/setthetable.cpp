@@ -2,7 +2,6 @@
 
 #include "core/libs/instructions/drag.hpp"
 #include "core/libs/particledesigner.hpp"
-#include "specialgames/common/snap.hpp"
 
 namespace daybook::breakfast {
 namespace {
@@ -25,12 +24,16 @@ constexpr ThingKind kThings[] = {{"napkin", {249, -246}, {-328, 227}, {142, 129}
 
 constexpr double kSnapDistance = 100;
 constexpr Duration kMoveTime = 100ms;
-/// Only a drop this far above the shelf counts as a wrong move.
+/// Above the shelf.
 constexpr double kFarTooHigh = 200;
 constexpr Duration kWrongPause = 1500ms;
 constexpr Duration kEndDelay = 2000ms;
 
 } // namespace
+
+bool SetTheTable::Thing::isFarTooHigh() const {
+    return image->position.y < pOriginalPos.y - kFarTooHigh;
+}
 
 void SetTheTable::create() {
     addBackground();
@@ -44,9 +47,8 @@ void SetTheTable::create() {
         };
         pThings.push_back({.image = addPicture(kind.onShelf, ""),
                            .pReference = addPicture(kind.onTable, "reference"),
-                           .pOriginalPos = center + kind.onShelf,
-                           .pOriginalScale = kind.shelfWidth / kind.size.width});
-        pThings.back().image->setScale(pThings.back().pOriginalScale);
+                           .pOriginalPos = center + kind.onShelf});
+        pThings.back().image->setScale(kind.shelfWidth / kind.size.width);
     }
     for (const char* file : {kGameOkSound, kGameCompletedSound, kGameWrongSound})
         loadSound(file);
@@ -54,56 +56,47 @@ void SetTheTable::create() {
     pProgressBar = newProgressBar(app(), view(), progressBarPlace());
     addCharacter(kZindle);
     const Thing& napkin = pThings.front();
-    pDragHint = newDragHint(view(), {.from = napkin.pOriginalPos - Vec2{0, 20},
-                                     .to = napkin.pReference->position,
-                                     .duration = kDragHintTime});
+    pHint = newDragHint(view(), {.from = napkin.pOriginalPos - Vec2{0, 20},
+                                 .to = napkin.pReference->position,
+                                 .duration = kDragHintTime});
 }
 
 void SetTheTable::didShow() {
     speak("breakfast_table.mp3");
     for (Thing& thing : pThings)
-        makeCarriable(thing);
-    pDragHint->startAnimation();
+        dragAndSnap(*thing.image, onTouchObject(thing));
+    pHint->startAnimation();
 }
 
 void SetTheTable::startGame(int) {
-    app().gotoScene(kSliceFruitScene, {.fade = kScreenFade}, History::Skip);
+    gotoStage(kSliceFruitScene, {}, History::Skip);
 }
 
-void SetTheTable::makeCarriable(Thing& thing) {
-    const auto lift = [this, &thing] {
-        raiseControls();
-        thing.image->to({.scale = 1, .time = kMoveTime});
-    };
-    dragAndSnap(*thing.image, {.goal = thing.pReference->position,
-                               .reach = kSnapDistance,
-                               .snapTime = kMoveTime,
-                               .onGrab = lift,
-                               .onMiss = [this, &thing] { sendBack(thing); },
-                               .onAccept = [this, &thing] { place(thing); },
-                               .onArrive = [this, &thing] { burstStars(view(), thing.image->position); }});
+Snap SetTheTable::onTouchObject(Thing& thing) {
+    return {.goal = thing.pReference->position,
+            .reach = kSnapDistance,
+            .snapTime = kMoveTime,
+            .returnTime = kMoveTime,
+            .returnDelay = [&thing] { return thing.isFarTooHigh() ? kWrongPause : 0ms; },
+            .growsInHand = true,
+            .onGrab = [this] { raiseControls(); },
+            .onMiss = [this, &thing] { miss(thing); },
+            .onAccept = [this, &thing] { place(thing); },
+            .onArrive = [this, &thing] { burstStars(view(), thing.image->position); }};
 }
 
-/// In place of the plain way home: the thing shrinks again, and may have to wait.
-void SetTheTable::sendBack(const Thing& thing) {
-    const bool isWrong = thing.image->position.y < thing.pOriginalPos.y - kFarTooHigh;
-    if (isWrong) {
+void SetTheTable::miss(const Thing& thing) {
+    if (thing.isFarTooHigh()) {
         audio().play(kGameWrongSound);
         sounds().stopVoiceOff();
     }
-    thing.image->cancelTweens();
-    thing.image->to({.position = thing.pOriginalPos,
-                     .scale = thing.pOriginalScale,
-                     .time = kMoveTime,
-                     .delay = isWrong ? kWrongPause : 0ms,
-                     .easing = easing::outQuad});
     raiseUnplaced();
 }
 
 void SetTheTable::place(Thing& thing) {
     thing.pPlaced = true;
     thing.pReference->visible = false;
-    pDragHint.discard();
+    dismissHint();
     pProgressBar->update(++pPlacedCount, std::size(kThings));
     if (pPlacedCount < std::ssize(kThings))
         audio().play(kGameOkSound);

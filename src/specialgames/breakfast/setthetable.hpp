@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/booksystem/sceneitems/progressbar.hpp"
-#include "core/libs/instructions/hint.hpp"
 #include "specialgames/breakfast/stage.hpp"
+#include "specialgames/common/snap.hpp"
 
 namespace daybook::breakfast {
 
@@ -19,15 +19,17 @@ private:
         Ref<Image> image;
         Ref<Image> pReference;
         Vec2 pOriginalPos;
-        double pOriginalScale;
         bool pPlaced = false;
+
+        /// The only drop that counts as a wrong move.
+        bool isFarTooHigh() const;
     };
 
     void create() override;
     void didShow() override;
 
-    void makeCarriable(Thing& thing);
-    void sendBack(const Thing& thing);
+    Snap onTouchObject(Thing& thing);
+    void miss(const Thing& thing);
     void place(Thing& thing);
     void finish();
     void raiseUnplaced() const;
@@ -36,7 +38,6 @@ private:
     std::vector<Thing> pThings;
     int pPlacedCount = 0;
     Ref<ProgressBar> pProgressBar;
-    Ref<Hint> pDragHint;
 };
 
 } // namespace daybook::breakfast

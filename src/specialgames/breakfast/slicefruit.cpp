@@ -1,5 +1,6 @@
 #include "specialgames/breakfast/slicefruit.hpp"
 
+#include "core/libs/instructions/drag.hpp"
 #include "engine/display/outline.hpp"
 #include "engine/input/input.hpp"
 #include "engine/particles/emitter.hpp"
@@ -70,7 +71,7 @@ void SliceFruit::create() {
     listen(engine().input().touched, [this](const Touch& touch) { drawSlashLine(touch); });
 
     pProgressBar = newProgressBar(app(), view(), progressBarPlace());
-    pDragHint = newDragHint(
+    pHint = newDragHint(
         view(), {.from = shelf + kFruits[0].offset, .to = screen().center(), .duration = kDragHintTime});
     pCutHint = newCutHint(view(), {.from = Vec2{350, 600}, .to = {1050, 500}, .duration = 150ms});
     addPlayButton(screen().center().y, kMilkAndCerealsScene);
@@ -78,9 +79,8 @@ void SliceFruit::create() {
 }
 
 void SliceFruit::didShow() {
-    pStep = Step::Ready;
     speak(std::vector<std::string>{"breakfast_intro.mp3", "breakfast_fruit.mp3"});
-    pDragHint->startAnimation();
+    pHint->startAnimation();
 }
 
 void SliceFruit::addShelfFruits(Vec2 shelf) {
@@ -135,7 +135,7 @@ void SliceFruit::loadSliceParticles() {
 // Carrying and swiping
 
 void SliceFruit::onTouchMenuFruit(const FruitKind& kind, Vec2 shelfPlace, const Touch& touch) {
-    if (!touch.began() || pStep != Step::Ready)
+    if (!touch.began())
         return;
     pIsCarrying = true;
     Fruit& fruit = *view().addAt<Fruit>(shelfPlace, kind);
@@ -171,7 +171,7 @@ void SliceFruit::release(Fruit& fruit) {
     body.setSensor(false);
     if (std::find(pTableFruits.begin(), pTableFruits.end(), Ref(fruit)) == pTableFruits.end())
         pTableFruits.emplace_back(fruit);
-    pDragHint->hide();
+    pHint->hide();
     if (pCutHint)
         pCutHint->startAnimation(kCutHintDelay);
 }
@@ -179,6 +179,7 @@ void SliceFruit::release(Fruit& fruit) {
 void SliceFruit::putBack(Fruit& fruit) {
     engine().physics().bodyOf(fruit).remove();
     fruit.pMustDie = true;
+    std::erase(pTableFruits, Ref(fruit));
     fruit.to({.position = kPutBackPlace, .time = 200ms, .onComplete = [&fruit] { fruit.remove(); }});
 }
 
@@ -278,7 +279,7 @@ void SliceFruit::onHalfAnimationComplete(Image& half) {
         return;
     }
     pProgressBar->pDisplayGroup->to({.alpha = 0, .time = 300ms, .delay = 1000ms});
-    growPlayButton();
+    showPlayButton();
 }
 
 void SliceFruit::raiseControls() const {

@@ -4,7 +4,6 @@
 
 #include "core/booksystem/sceneitems/progressbar.hpp"
 #include "core/libs/instructions/cut.hpp"
-#include "core/libs/instructions/drag.hpp"
 #include "engine/particles/emitterparameters.hpp"
 #include "engine/physics/body.hpp"
 #include "specialgames/breakfast/stage.hpp"
@@ -61,7 +60,6 @@ private:
 
     std::optional<SlashTrail> pTrail;
     Ref<ProgressBar> pProgressBar;
-    Ref<DragHint> pDragHint;
     Ref<CutHint> pCutHint;
 };
 

@@ -5,8 +5,6 @@
 namespace daybook::breakfast {
 namespace {
 
-constexpr Size kPlayButtonSize{200, 200};
-constexpr double kVanished = 0.0001;
 constexpr Duration kGrowDelay = 1500ms;
 constexpr Duration kGrowTime = 1000ms;
 
@@ -36,30 +34,24 @@ Ref<Image> Stage::addStrip(std::string_view name, double height) {
 }
 
 void Stage::addPlayButton(double y, const char* nextScene) {
-    pPlayButton =
-        view().addAt<Image>({fromRight(130), y}, "resource/common/playbutton_big.png", kPlayButtonSize);
+    pPlayButton = view().addAt<Image>({fromRight(130), y}, kPlayButtonFile, kRewardSize);
     pPlayButton->setScale(kVanished);
     pPlayButton->visible = false;
-    const auto goOn = [this, nextScene] {
-        sounds().stopVoiceOff();
-        app().gotoScene(nextScene, {.fade = kScreenFade}, History::Skip);
-    };
-    squashOnPress(*pPlayButton, {.onRelease = goOn});
+    squashOnPress(*pPlayButton, {.onRelease = [this, nextScene] { onTouchPlayButton(nextScene); }});
 }
 
-void Stage::growPlayButton() {
+void Stage::showPlayButton() {
     praise();
-    const auto appear = [this] {
-        pPlayButton->visible = true;
-        celebrate(view(), pPlayButton->position, kGameCompletedSound);
+    after(kGrowDelay, [this] {
+        springUp(*pPlayButton, kGrowTime, kGameCompletedSound);
         pPlayButton->toFront();
         characterToFront();
-    };
-    pPlayButton->to({.scale = 1,
-                     .time = kGrowTime,
-                     .delay = kGrowDelay,
-                     .easing = easing::outElastic,
-                     .onStart = appear});
+    });
+}
+
+void Stage::onTouchPlayButton(const char* nextScene) {
+    sounds().stopVoiceOff();
+    gotoStage(nextScene, {}, History::Skip);
 }
 
 } // namespace daybook::breakfast

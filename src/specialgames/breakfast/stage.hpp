@@ -26,8 +26,6 @@ public:
     explicit Stage(App& app) : SpecialGame(app, {"breakfast", kSliceFruitScene}) {}
 
 protected:
-    enum class Step { Standby, Ready };
-
     void addBackground();
     /// Gives the middle of its left edge.
     Vec2 addShelf();
@@ -39,15 +37,16 @@ protected:
     /// Has the sound ready for as long as the stage lasts.
     void loadSound(const std::string& file) { pSounds.push_back(audio().load(file)); }
 
-    /// Hidden until `growPlayButton`.
+    /// Hidden until `showPlayButton`.
     void addPlayButton(double y, const char* nextScene);
     /// Zindle cheers, and a little later the button springs up.
-    void growPlayButton();
+    void showPlayButton();
 
-    Step pStep = Step::Standby;
     Ref<Image> pPlayButton;
 
 private:
+    void onTouchPlayButton(const char* nextScene);
+
     std::vector<Sound> pSounds;
 };
 

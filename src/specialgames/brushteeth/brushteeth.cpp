@@ -2,9 +2,7 @@
 
 #include "core/coreinit.hpp"
 #include "core/libs/instructions/accelerometer.hpp"
-#include "engine/input/drag.hpp"
 #include "engine/input/input.hpp"
-#include "specialgames/common/snap.hpp"
 #include "specialgames/common/tiltslider.hpp"
 
 #include <algorithm>
@@ -13,6 +11,7 @@ namespace daybook::brushteeth {
 namespace {
 
 constexpr Duration kPanelFade = 300ms;
+constexpr Duration kReturnTime = 500ms;
 constexpr Duration kStepPause = 1500ms;
 constexpr Duration kEndDelay = 4500ms;
 
@@ -36,6 +35,7 @@ Tween glideTo(Vec2 place, Callback onArrive = {}) {
 } // namespace
 
 void BrushTeeth::create() {
+    beginGame();
     load("brushteeth", {"teethbrushing", "toothpaste", "rinse1", "rinse2", "drink"});
     for (std::size_t index = 0; index < pPanels.size(); ++index) {
         pPanels[index] = pLayer.group(fmt::format("step{}", index + 1));
@@ -44,7 +44,6 @@ void BrushTeeth::create() {
         pPanels[index]->anchorChildren = false;
     }
     takeItems();
-    beginGame();
 }
 
 void BrushTeeth::takeItems() {
@@ -67,8 +66,8 @@ void BrushTeeth::takeItems() {
     pGlassWater = pLayer.group("glasswater");
     pSmile = pLayer.group("smile");
     pFullMouth = pLayer.group("rinse");
-    pLeftCheek = pLayer.group("leftrinse");
-    pRightCheek = pLayer.group("rightrinse");
+    pMouths.left = pLayer.group("leftrinse");
+    pMouths.right = pLayer.group("rightrinse");
     pCharacter4 = pLayer.group("character4");
     pCleanTeeth = pLayer.group("cleanteeth");
 }
@@ -124,28 +123,24 @@ void BrushTeeth::endUse(Group& tool, Vec2 at) const {
 
 void BrushTeeth::armTaking() {
     speak("brushteeth_intro.mp3");
-    offer(pSmallBrush);
-    offer(pSmallTube);
+    for (Belonging* belonging : {&pSmallBrush, &pSmallTube})
+        dragAndSnap(*belonging->item, onStep1ItemTouch(*belonging));
     showDragHint(pSmallBrush.item->position, pSmallBrush.placeholder->position);
 }
 
-void BrushTeeth::offer(Belonging& belonging) {
-    Group& item = *belonging.item;
-    const Tween lieDown{.scale = item.scale.x, .rotation = item.rotation, .easing = easing::outQuad};
+Snap BrushTeeth::onStep1ItemTouch(Belonging& belonging) {
     const auto closePaws = [this] {
         pLeftHand->toFront();
         pRightHand->toFront();
     };
-    dragAndSnap(item,
-                {.goal = belonging.placeholder->position,
-                 .isOnGoal = [&belonging] { return objectsOverlap(belonging.item, belonging.placeholder); },
-                 .snapTime = 150ms,
-                 .returnTime = lieDown.time,
-                 .onGrab = [&item] { item.to({.scale = 1, .rotation = 0, .time = 100ms}); },
-                 .onMiss = [&item, lieDown] { item.to(lieDown); },
-                 .onAccept = [this, &belonging] { place(belonging); },
-                 .onArrive = closePaws,
-                 .consumes = false});
+    return {.goal = belonging.placeholder->position,
+            .isOnGoal = [&belonging] { return objectsOverlap(belonging.item, belonging.placeholder); },
+            .snapTime = 150ms,
+            .returnTime = kReturnTime,
+            .growsInHand = true,
+            .onAccept = [this, &belonging] { place(belonging); },
+            .onArrive = closePaws,
+            .consumes = false};
 }
 
 void BrushTeeth::place(Belonging& belonging) {
@@ -162,12 +157,16 @@ void BrushTeeth::place(Belonging& belonging) {
 void BrushTeeth::armSqueezing() {
     pToothpaste->toFront();
     pTubeFront->toFront();
+    makeDraggable(*pTubeFront, onStep2ItemTouch());
+    const Vec2 from = pTubeFront->position + Vec2{-30, 30};
+    showDragHint(from, from - Vec2{300, 0});
+}
+
+Drag BrushTeeth::onStep2ItemTouch() {
     const auto level = [y = pTubeFront->position.y](Vec2 wanted) {
         return Vec2{std::min(wanted.x, kTubeRightmost), y};
     };
-    makeDraggable(*pTubeFront, {.limit = level, .onMove = [this](double) { squeeze(); }, .consumes = false});
-    const Vec2 from = pTubeFront->position + Vec2{-30, 30};
-    showDragHint(from, from - Vec2{300, 0});
+    return {.limit = level, .onMove = [this](double) { squeeze(); }, .consumes = false};
 }
 
 void BrushTeeth::squeeze() {
@@ -185,9 +184,13 @@ void BrushTeeth::squeeze() {
 
 void BrushTeeth::armBrushing() {
     speak("brushteeth_brush.mp3");
-    makeDraggable(*pBigBrush, {.onMove = [this](double length) { brush(length); }, .consumes = false});
+    makeDraggable(*pBigBrush, onStep3ItemTouch());
     const Vec2 from = pBigBrush->position - Vec2{300, 0};
     showDragHint(from, from + Vec2{0, 250});
+}
+
+Drag BrushTeeth::onStep3ItemTouch() {
+    return {.limit = keepInSight, .onMove = [this](double length) { brush(length); }, .consumes = false};
 }
 
 void BrushTeeth::brush(double length) {
@@ -205,19 +208,22 @@ void BrushTeeth::brush(double length) {
 
 void BrushTeeth::armGlass() {
     speak("brushteeth_rinse.mp3");
+    dragAndSnap(*pGlass, onStep4ItemTouch());
+    showDragHint(pGlass->position, pSmile->position);
+}
+
+Snap BrushTeeth::onStep4ItemTouch() {
     const auto openMouth = [this] {
         pSmile->visible = false;
         dismissHint();
     };
-    dragAndSnap(*pGlass,
-                {.goal = pSmile->position + kGlassFromMouth,
-                 .isOnGoal = [this] { return distance(pGlass->position, pSmile->position) < kGlassReach; },
-                 .snapTime = 100ms,
-                 .returnTime = 500ms,
-                 .onAccept = openMouth,
-                 .onArrive = [this] { goLater(State::ToDrink, 1s); },
-                 .consumes = false});
-    showDragHint(pGlass->position, pSmile->position);
+    return {.goal = pSmile->position + kGlassFromMouth,
+            .isOnGoal = [this] { return distance(pGlass->position, pSmile->position) < kGlassReach; },
+            .snapTime = 100ms,
+            .returnTime = kReturnTime,
+            .onAccept = openMouth,
+            .onArrive = [this] { goLater(State::ToDrink, 1s); },
+            .consumes = false};
 }
 
 void BrushTeeth::drink() {
@@ -233,8 +239,7 @@ void BrushTeeth::drink() {
 }
 
 void BrushTeeth::armRinsing() {
-    showHint(
-        newAccelerometerHint(canvas(), {.animationtype = TiltAnimation::Rotation, .position = kTiltHint}));
+    showHint(newAccelerometerHint(canvas(), {TiltAnimation::Rotation, kTiltHint}));
     pTiltListener =
         listen(engine().input().tilted, [this](const Tilt& tilt) { onAccelerometer(tilt.gravity.y); });
     if (engine().device().isSimulator())
@@ -249,8 +254,8 @@ void BrushTeeth::createAccelerometerSimulator() {
 void BrushTeeth::onAccelerometer(double yGravity) {
     if (pRinse.tilt(yGravity))
         sounds().playFX(fmt::format("rinse{}", pRinse.pNextSound));
-    pLeftCheek->visible = pRinse.pLastDirection == Direction::Left;
-    pRightCheek->visible = pRinse.pLastDirection == Direction::Right;
+    pMouths.left->visible = pRinse.pLastDirection == Direction::Left;
+    pMouths.right->visible = pRinse.pLastDirection == Direction::Right;
     if (pRinse.isDone())
         finish();
 }
@@ -259,7 +264,7 @@ void BrushTeeth::finish() {
     pState = State::Finish;
     pTiltListener.cancel();
     dismissHint();
-    for (const auto& part : {pLeftCheek, pRightCheek, pFullMouth, pCharacter4})
+    for (const auto& part : {pMouths.left, pMouths.right, pFullMouth, pCharacter4})
         part->visible = false;
     pCleanTeeth->visible = true;
     celebrate(canvas(), pCleanTeeth->position);

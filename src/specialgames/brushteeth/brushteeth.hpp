@@ -2,8 +2,10 @@
 // a sip of water to rinse with.
 #pragma once
 
+#include "engine/input/drag.hpp"
 #include "specialgames/brushteeth/rinse.hpp"
 #include "specialgames/common/rub.hpp"
+#include "specialgames/common/snap.hpp"
 #include "specialgames/common/stepgame.hpp"
 
 #include <array>
@@ -51,13 +53,19 @@ private:
     void crossFade(std::size_t number, State next);
 
     void armTaking();
-    void offer(Belonging& belonging);
+    Snap onStep1ItemTouch(Belonging& belonging);
     void place(Belonging& belonging);
+
     void armSqueezing();
+    Drag onStep2ItemTouch();
     void squeeze();
+
     void armBrushing();
+    Drag onStep3ItemTouch();
     void brush(double length);
+
     void armGlass();
+    Snap onStep4ItemTouch();
     void drink();
     void armRinsing();
     void createAccelerometerSimulator();
@@ -78,7 +86,10 @@ private:
     Ref<Group> pBigBrush;
     Rubbing pBrushing;
 
-    Ref<Group> pGlass, pGlassWater, pSmile, pFullMouth, pLeftCheek, pRightCheek, pCharacter4, pCleanTeeth;
+    Ref<Group> pGlass, pGlassWater, pSmile, pFullMouth, pCharacter4, pCleanTeeth;
+    struct {
+        Ref<Group> left, right;
+    } pMouths;
     Vec2 pGlassHome;
     Rinse pRinse;
     Handle pTiltListener;

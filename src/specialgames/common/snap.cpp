@@ -5,10 +5,7 @@
 namespace daybook {
 namespace {
 
-void callIfGiven(const Callback& callback) {
-    if (callback)
-        callback();
-}
+constexpr Duration kGrowTime = 100ms;
 
 bool isAccepted(const DisplayObject& object, const Snap& snap) {
     const bool isOnGoal =
@@ -16,13 +13,31 @@ bool isAccepted(const DisplayObject& object, const Snap& snap) {
     return isOnGoal && (!snap.isWanted || snap.isWanted());
 }
 
-void sendHome(DisplayObject& object, const Snap& snap) {
-    object.to({.position = snap.home,
-               .time = snap.returnTime,
-               .delay = snap.returnDelay,
-               .easing = easing::outQuad,
-               .onComplete = snap.onHome});
-    callIfGiven(snap.onMiss);
+/// Made before the first grab, while the object is at rest.
+Tween wayHome(const DisplayObject& object, const Snap& snap) {
+    Tween way{.position = snap.home.value_or(object.position),
+              .time = snap.returnTime,
+              .easing = easing::outQuad,
+              .onComplete = snap.onHome};
+    if (snap.growsInHand) {
+        way.scale = object.scale.x;
+        way.rotation = object.rotation;
+    }
+    return way;
+}
+
+void pickUp(DisplayObject& object, const Snap& snap) {
+    object.cancelTweens();
+    object.toFront();
+    if (snap.growsInHand)
+        object.to({.scale = 1, .rotation = 0, .time = kGrowTime});
+    snap.onGrab();
+}
+
+void sendHome(DisplayObject& object, const Snap& snap, Tween way) {
+    way.delay = snap.returnDelay();
+    object.to(std::move(way));
+    snap.onMiss();
 }
 
 void sendToGoal(DisplayObject& object, const Snap& snap) {
@@ -30,31 +45,24 @@ void sendToGoal(DisplayObject& object, const Snap& snap) {
                .time = snap.snapTime,
                .easing = easing::outQuad,
                .onComplete = snap.onArrive});
-    callIfGiven(snap.onAccept);
+    snap.onAccept();
 }
 
 } // namespace
 
-Handle dragAndSnap(DisplayObject& object, Snap snap) {
-    snap.home = snap.home.value_or(object.position);
+void dragAndSnap(DisplayObject& object, Snap snap) {
     const auto listening = std::make_shared<Handle>();
-    const auto grab = [&object, onGrab = snap.onGrab] {
-        object.cancelTweens();
-        object.toFront();
-        callIfGiven(onGrab);
-    };
-    const auto move = [onMove = snap.onMove](double) { callIfGiven(onMove); };
-    const auto drop = [&object, listening, snap] {
+    const auto drop = [&object, listening, snap, way = wayHome(object, snap)] {
         if (!isAccepted(object, snap))
-            return sendHome(object, snap);
+            return sendHome(object, snap, way);
         listening->cancel();
         sendToGoal(object, snap);
     };
-    return *listening = makeDraggable(object, {.when = snap.when,
-                                               .onGrab = grab,
-                                               .onMove = move,
-                                               .onDrop = drop,
-                                               .consumes = snap.consumes});
+    *listening = makeDraggable(object, {.when = snap.when,
+                                        .onGrab = [&object, snap] { pickUp(object, snap); },
+                                        .onMove = [onMove = snap.onMove](double) { onMove(); },
+                                        .onDrop = drop,
+                                        .consumes = snap.consumes});
 }
 
 } // namespace daybook

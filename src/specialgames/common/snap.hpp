@@ -5,7 +5,7 @@
 
 namespace daybook {
 
-/// The callbacks may be left out.
+/// All but the goal may be left out.
 struct Snap {
     /// In the coordinates of the object's parent.
     Vec2 goal;
@@ -20,26 +20,28 @@ struct Snap {
 
     Duration snapTime = 300ms;
     Duration returnTime = 300ms;
-    Duration returnDelay = 0ms;
+    /// How long a missed object lies where it was dropped.
+    std::function<Duration()> returnDelay = [] { return 0ms; };
     /// Where the object stands when it is made draggable, unless told.
     std::optional<Vec2> home;
+    /// It grows to full size and turns upright in the hand, and lies down as before on its way home.
+    bool growsInHand = false;
 
     /// While it says no, touches pass by.
     std::function<bool()> when;
     /// After the object's tweens were cancelled and it came to the front.
-    Callback onGrab;
-    Callback onMove;
+    Callback onGrab = [] {};
+    Callback onMove = [] {};
     /// It is on its way home.
-    Callback onMiss;
+    Callback onMiss = [] {};
     Callback onHome;
     /// It was accepted, takes no more touches and is on its way to the goal.
-    Callback onAccept;
+    Callback onAccept = [] {};
     Callback onArrive;
     /// Keeps its touches from what lies below.
     bool consumes = true;
 };
 
-/// The handle ends the listening.
-Handle dragAndSnap(DisplayObject& object, Snap snap);
+void dragAndSnap(DisplayObject& object, Snap snap);
 
 } // namespace daybook

@@ -31,7 +31,13 @@ void SpecialGame::startGame(int) {
 }
 
 void SpecialGame::restart(bool isFirst) {
-    app().gotoScene(kReloadScene, {kScreenFade, RestartParams{pGame.firstScene, isFirst}}, History::Skip);
+    gotoStage(kReloadScene, RestartParams{pGame.firstScene, isFirst}, History::Skip);
+}
+
+void SpecialGame::gotoStage(const char* scene, std::any params, History history) const {
+    // A play button calls back a second after its press, and the back button may have come between.
+    if (!scenes().isChanging())
+        app().gotoScene(scene, {kScreenFade, std::move(params)}, history);
 }
 
 void SpecialGame::speak(std::vector<std::string> files) {
@@ -41,6 +47,21 @@ void SpecialGame::speak(std::vector<std::string> files) {
     }
     pSpeechButton->changeAudioFile(kSpeechDirectory, std::move(files));
     pSpeechButton->playSpeech();
+}
+
+void SpecialGame::showHint(Ref<Hint> hint) {
+    dismissHint();
+    pHint = std::move(hint);
+    pHint->startAnimation();
+}
+
+void SpecialGame::hintToFront() const {
+    if (pHint)
+        pHint->toFront();
+}
+
+void SpecialGame::playToolSound(const std::string& id, int loops) const {
+    sounds().playFX(id, {.loops = loops, .exclusive = true});
 }
 
 void SpecialGame::addCharacter(Companion companion) {
@@ -71,8 +92,20 @@ void SpecialGame::celebrate(Group& parent, Vec2 at, const char* sound) const {
     audio().play(sound);
 }
 
+void SpecialGame::springUp(DisplayObject& button, Duration time, const char* sound) const {
+    button.visible = true;
+    button.setScale(kVanished);
+    button.to({.scale = 1, .time = time, .easing = easing::outElastic});
+    celebrate(view(), button.position, sound);
+}
+
 void SpecialGame::willShow() {
     scenes().removeHidden();
+}
+
+void SpecialGame::willHide() {
+    cancelTasks();
+    sounds().stopFX();
 }
 
 void SpecialGame::destroy() {

@@ -1,8 +1,9 @@
 // What every scene of a daily-routine game shares: how the game begins, ends and is played again, its voice,
-// and the ways in which it tells a child "well done" and "not that one".
+// its hint, and the ways in which it tells a child "well done" and "not that one".
 #pragma once
 
 #include "core/appscene.hpp"
+#include "core/libs/instructions/hint.hpp"
 #include "core/replayablegame.hpp"
 
 namespace daybook {
@@ -14,6 +15,12 @@ inline constexpr const char* kGameOkSound = "resource/common/sound/gameok.mp3";
 inline constexpr const char* kGameWrongSound = "resource/common/sound/gamewrong.mp3";
 inline constexpr const char* kGameCompletedSound = "resource/common/sound/gamecompleted.mp3";
 inline constexpr const char* kCheerSound = "resource/common/sound/yeey.mp3";
+
+inline constexpr const char* kPlayButtonFile = "resource/common/playbutton_big.png";
+/// Of the play button that is the reward of a stage.
+inline constexpr Size kRewardSize{200, 200};
+/// The scale of what is yet to spring up.
+inline constexpr double kVanished = 0.0001;
 
 struct GameIdentity {
     /// That of its button in the book's menu.
@@ -43,10 +50,20 @@ protected:
     /// Opens the game-completed overlay and records the game.
     void endGame(GameResult result = {});
     void restart(bool isFirst);
+    /// Goes on to another scene of the game, unless the child is leaving it.
+    void gotoStage(const char* scene, std::any params, History history) const;
 
     /// Says the lines one after another, cutting off whatever is being said.
     void speak(std::vector<std::string> files);
     void speak(const std::string& file) { speak(std::vector{file}); }
+
+    /// Starts the hint, in place of the one that is showing.
+    void showHint(Ref<Hint> hint);
+    void dismissHint() { pHint.discard(); }
+    void hintToFront() const;
+
+    /// Starts a registered effect, unless a tool is still being heard.
+    void playToolSound(const std::string& id, int loops = 0) const;
 
     void addCharacter(Companion companion);
     void characterToFront() const;
@@ -57,20 +74,25 @@ protected:
     /// A burst of stars with a chime, for a step that is done.
     void celebrate(Group& parent, Vec2 at, const char* sound = kGameOkSound) const;
 
+    /// Brings in the play button that ends a stage, with a burst of stars and `sound`.
+    void springUp(DisplayObject& button, Duration time, const char* sound) const;
+
     /// A point `inset` from the right edge of the screen, or from the side bar there.
     double fromRight(double inset) const { return screen().width() - app().gWideScreenCorrection - inset; }
 
     /// Discards the scenes that were left, so that each entry starts afresh. Call it when overriding.
     void willShow() override;
-    /// Ends the scene's timers, listeners and loops, so that none acts while the game fades away.
-    void willHide() override { cancelTasks(); }
+    /// Ends the scene's timers, listeners and loops, so that none acts while the game fades away, and
+    /// silences its tools. Call it when overriding.
+    void willHide() override;
     /// Cancels every tween of the app.
     void destroy() override;
 
-    Ref<InGameCharacter> pCharacter;
+    Ref<Hint> pHint;
 
 private:
     GameIdentity pGame;
+    Ref<InGameCharacter> pCharacter;
     Ref<SpeechButton> pSpeechButton;
 };
 

@@ -2,7 +2,13 @@
 
 #include "core/libs/instructions/drag.hpp"
 
+#include <algorithm>
+
 namespace daybook {
+
+Vec2 keepInSight(Vec2 wanted) {
+    return {std::clamp(wanted.x, 0.0, kDesignCanvas.width), wanted.y};
+}
 
 void StepGame::load(std::string_view game, std::initializer_list<const char*> effects) {
     const std::string images = fmt::format("specialgames/{}/images/", game);
@@ -11,23 +17,8 @@ void StepGame::load(std::string_view game, std::initializer_list<const char*> ef
         sounds().preload(id, fmt::format("specialgames/{}/sound/{}.mp3", game, id));
 }
 
-void StepGame::showHint(Ref<Hint> hint) {
-    dismissHint();
-    pHint = std::move(hint);
-    pHint->startAnimation();
-}
-
 void StepGame::showDragHint(Vec2 from, Vec2 to) {
     showHint(newDragHint(canvas(), {.from = from, .to = to, .duration = 1s}));
-}
-
-void StepGame::playToolSound(const char* id, int loops) const {
-    sounds().playFX(id, {.loops = loops, .exclusive = true});
-}
-
-void StepGame::destroy() {
-    sounds().stopFX();
-    SpecialGame::destroy();
 }
 
 } // namespace daybook

@@ -3,7 +3,6 @@
 #include "core/displayextensions/elasticbutton.hpp"
 #include "core/libs/instructions/cut.hpp"
 #include "core/libs/instructions/tap.hpp"
-#include "core/libs/particledesigner.hpp"
 #include "core/usersmanagement/progressmanager.hpp"
 #include "engine/physics/physics.hpp"
 #include "specialgames/cookjam/fruits.hpp"
@@ -56,8 +55,7 @@ void CutFruits::addBowls(Vec2 menu) {
 }
 
 void CutFruits::didShow() {
-    pInstructions = newTapHint(view(), pBowlPositions.front());
-    pInstructions->startAnimation();
+    showHint(newTapHint(view(), pBowlPositions.front()));
     speak(std::vector<std::string>{"makejam_intro.mp3", "makejam_choosefruit.mp3"});
     instructionsAnimation();
 }
@@ -68,8 +66,8 @@ void CutFruits::willHide() {
 }
 
 void CutFruits::instructionsAnimation() {
-    pInstructions->every(kHintPause, [this, bowl = std::size_t{0}]() mutable {
-        pInstructions->position = pBowlPositions[++bowl % pBowlPositions.size()];
+    pHint->every(kHintPause, [this, bowl = std::size_t{0}]() mutable {
+        pHint->position = pBowlPositions[++bowl % pBowlPositions.size()];
     });
 }
 
@@ -78,7 +76,6 @@ void CutFruits::onTouchBowl(const std::string& fruitId) {
         return;
     pState = State::ReadyToCut;
     pFruitId = fruitId;
-    pInstructions.discard();
     for (const auto& item : pMenu)
         item->to({.x = item->position.x - kMenuSlide, .time = 300ms});
     dropFruits();
@@ -92,13 +89,12 @@ void CutFruits::dropFruits() {
     pCutter.emplace(engine(), CutterOptions{.gameFolder = kFolder,
                                             .splashColor = splashColor,
                                             .onCut = [this](auto&...) { countCut(); },
-                                            .onSwipe = [this] { raiseAboveFruit(); }});
+                                            .onSwipe = [this] { characterToFront(); }});
     for (int index = 0; index < kFruitCount; ++index)
         dropFruit(index);
 
     const Vec2 center = screen().center();
-    pInstructions = newCutHint(view(), {.from = center - Vec2{200, 0}, .to = center + Vec2{300, 200}});
-    pInstructions->startAnimation();
+    showHint(newCutHint(view(), {.from = center - Vec2{200, 0}, .to = center + Vec2{300, 200}}));
     speak("makejam_cutfruit.mp3");
 }
 
@@ -116,7 +112,7 @@ void CutFruits::dropFruit(int index) {
 }
 
 void CutFruits::countCut() {
-    pInstructions.discard();
+    dismissHint();
     if (++pCuts != kCutsNeeded)
         return;
     praise();
@@ -125,19 +121,9 @@ void CutFruits::countCut() {
 
 void CutFruits::createPlayButton() {
     const Vec2 at{fromRight(130), screen().center().y - 100};
-    pPlayButton = newElasticButton(view(), at, "resource/common/playbutton_big.png", {200, 200},
-                                   [this] { gotoStage(kPreparePotScene); });
-    pPlayButton->setScale(0.0001);
-    pPlayButton->to({.scale = 1, .time = 700ms, .easing = easing::outElastic});
-    pPlayButtonStars = burstStars(view(), at);
-    audio().play(kGameOkSound);
-}
-
-void CutFruits::raiseAboveFruit() const {
-    for (const auto& object : {pPlayButton, pPlayButtonStars})
-        if (object)
-            object->toFront();
-    characterToFront();
+    const auto button =
+        newElasticButton(view(), at, kPlayButtonFile, kRewardSize, [this] { handFruitTo(kPreparePotScene); });
+    springUp(*button, 700ms, kGameOkSound);
 }
 
 void CutFruits::endGame() {

@@ -4,10 +4,6 @@
 #include "specialgames/common/cutter.hpp"
 #include "specialgames/cookjam/jamstage.hpp"
 
-namespace daybook {
-class Hint;
-}
-
 namespace daybook::cookjam {
 
 class CutFruits : public JamStage {
@@ -32,15 +28,11 @@ private:
     void dropFruit(int index);
     void countCut();
     void createPlayButton();
-    void raiseAboveFruit() const;
 
     State pState = State::FruitSelection;
     int pCuts = 0;
     std::vector<Ref<Image>> pMenu;
     std::vector<Vec2> pBowlPositions;
-    Ref<Hint> pInstructions;
-    Ref<DisplayObject> pPlayButton;
-    Ref<DisplayObject> pPlayButtonStars;
     std::optional<Cutter> pCutter;
 };
 

@@ -16,6 +16,7 @@ constexpr double kLeastAngle = -10;
 constexpr double kMostAngle = 110;
 constexpr double kPouringAngle = 40;
 constexpr Vec2 kSpout{150, -100};
+constexpr Vec2 kTiltHint{1100, 700};
 constexpr const char* kPourSound = "liquid";
 
 // Amounts, at one to each reading of the tilt.
@@ -64,8 +65,6 @@ void FillBote::createAccelerometerSimulator() {
 }
 
 void FillBote::didShow() {
-    pInstructions = newAccelerometerHint(
-        *pLayer, {.animationtype = TiltAnimation::Rotation, .position = Vec2{1100, 700}});
     speak("makejam_pourjam.mp3");
     nextStep();
 }
@@ -76,8 +75,7 @@ void FillBote::nextStep() {
         pState = State::Pouring;
         pActive = true;
         characterToFront();
-        pInstructions->startAnimation();
-        pInstructions->toFront();
+        showHint(newAccelerometerHint(*pLayer, {TiltAnimation::Rotation, kTiltHint}));
         listen(engine().input().tilted, [this](const Tilt& tilt) { onAccelerometer(tilt.gravity.y); });
         break;
     case State::Pouring:
@@ -119,13 +117,13 @@ void FillBote::fillBowl(double angle) {
         return stopStream();
 
     pEmitter->start();
-    sounds().playFX(kPourSound, {.exclusive = true});
+    playToolSound(kPourSound);
     if (++pAmount > 0)
         setJamLevel(static_cast<double>(pAmount) / kFullAmount);
     if (pAmount > kFullAmount)
         putPotAway();
     else if (pAmount > kHintAmount)
-        pInstructions.discard();
+        dismissHint();
 }
 
 /// The mask's lower edge stays on that of the jam.
@@ -151,19 +149,9 @@ void FillBote::putPotAway() {
     tween(*pPot, leave);
 }
 
-Snap FillBote::snapOntoJar(Vec2 goal, State during) {
-    return {.goal = goal,
-            .when = [this, during] { return pState == during; },
-            .onGrab = [this] { characterToFront(); },
-            .onMove = [this] { pInstructions.discard(); },
-            .onAccept = [this] { praise(); },
-            .onArrive = [this] { nextStep(); }};
-}
-
 void FillBote::armLid() {
-    dragAndSnap(*pLid, snapOntoJar(pLidGoal, State::Lid));
-    pInstructions = newDragHint(*pLayer, {.from = pLid->position, .to = pLidGoal});
-    pInstructions->startAnimation();
+    dragAndSnap(*pLid, onTouchObject(pLidGoal, State::Lid));
+    showHint(newDragHint(*pLayer, {.from = pLid->position, .to = pLidGoal}));
 }
 
 void FillBote::dropStickers() {
@@ -173,18 +161,30 @@ void FillBote::dropStickers() {
         const auto sticker =
             pLayer->addAt<Image>({home.x, -200}, kImages + fruitId + "sticker.png", Size{169, 146});
         sticker->to({.y = home.y, .time = 400ms, .delay = delay, .easing = easing::outQuad});
-
-        Snap snap = snapOntoJar(pJarFront->position + kLabelSpot, State::Sticker);
-        snap.home = home;
-        snap.isWanted = [this, fruitId] {
-            if (fruitId != pFruitId)
-                refuse();
-            return fruitId == pFruitId;
-        };
-        dragAndSnap(*sticker, std::move(snap));
+        dragAndSnap(*sticker, onDragSticker(fruitId, home));
         home.x += 300;
         delay += 100ms;
     }
+}
+
+Snap FillBote::onTouchObject(Vec2 goal, State during) {
+    return {.goal = goal,
+            .when = [this, during] { return pState == during; },
+            .onGrab = [this] { characterToFront(); },
+            .onMove = [this] { dismissHint(); },
+            .onAccept = [this] { praise(); },
+            .onArrive = [this] { nextStep(); }};
+}
+
+Snap FillBote::onDragSticker(const std::string& fruitId, Vec2 home) {
+    Snap snap = onTouchObject(pJarFront->position + kLabelSpot, State::Sticker);
+    snap.home = home;
+    snap.isWanted = [this, isChosen = fruitId == pFruitId] {
+        if (!isChosen)
+            refuse();
+        return isChosen;
+    };
+    return snap;
 }
 
 } // namespace daybook::cookjam

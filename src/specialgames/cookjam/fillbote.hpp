@@ -6,7 +6,6 @@
 
 namespace daybook {
 class Emitter;
-class Hint;
 struct Snap;
 } // namespace daybook
 
@@ -34,9 +33,10 @@ private:
     void stopStream();
     void putPotAway();
 
-    Snap snapOntoJar(Vec2 goal, State during);
     void armLid();
     void dropStickers();
+    Snap onTouchObject(Vec2 goal, State during);
+    Snap onDragSticker(const std::string& fruitId, Vec2 home);
 
     State pState = State::Init;
     Ref<Group> pLayer;
@@ -54,7 +54,6 @@ private:
     Ref<Group> pJarFront;
     Ref<Group> pLid;
     Vec2 pLidGoal;
-    Ref<Hint> pInstructions;
 };
 
 } // namespace daybook::cookjam

@@ -38,7 +38,7 @@ protected:
                         "menubg1.png", kSize);
     }
 
-    void gotoStage(const char* scene) const { app().gotoScene(scene, {kScreenFade, JamParams{pFruitId}}); }
+    void handFruitTo(const char* scene) const { gotoStage(scene, JamParams{pFruitId}, History::Record); }
 
     std::string pFruitId;
 };

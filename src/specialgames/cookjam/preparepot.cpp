@@ -58,9 +58,10 @@ void PreparePot::didShow() {
     speak("makejam_dropfruit.mp3");
 }
 
-void PreparePot::destroy() {
-    JamStage::destroy();
-    pInstructions.discard();
+/// This stage's hints lie above every scene, so they do not go with the view.
+void PreparePot::willHide() {
+    JamStage::willHide();
+    dismissHint();
 }
 
 void PreparePot::nextState() {
@@ -86,7 +87,7 @@ void PreparePot::nextState() {
         pState = State::Finish;
         praise();
         celebrateAtPot();
-        after(1500ms, [this] { gotoStage(kFillBoteScene); });
+        after(1500ms, [this] { handFruitTo(kFillBoteScene); });
         break;
     case State::Finish: break;
     }
@@ -95,17 +96,10 @@ void PreparePot::nextState() {
 void PreparePot::askForTap(DisplayObject& ingredient, Callback onTap) {
     showHint(newTapHint(engine().stage(), ingredient.position));
     ingredient.onTap([this, &ingredient, onTap = std::move(onTap)] {
-        pInstructions.discard();
+        dismissHint();
         ingredient.removeListeners();
         onTap();
     });
-}
-
-/// This stage's hints lie above every scene, so they do not go with the view.
-void PreparePot::showHint(Ref<Hint> hint) {
-    pInstructions = hint;
-    app().removeAtSceneChange(hint);
-    hint->startAnimation();
 }
 
 void PreparePot::celebrateAtPot() {
@@ -162,18 +156,21 @@ void PreparePot::bringSpoon() {
 }
 
 void PreparePot::armSpoon() {
-    onHold(*pSpoon,
-           {.when = [this] { return pState == State::Spoon; },
-            .onPress = [this](const Touch& touch) { pGripOffset = touch.position.x - pSpoon->position.x; },
-            .onMove = [this](const Touch& touch) { stir(touch.position.x - pGripOffset); }});
+    onHold(*pSpoon, onTouchSpoon());
     const Vec2 from = pSpoon->position;
     showHint(
         newDragHint(engine().stage(), {.from = from, .to = from - Vec2{kStirReach, 0}, .backvisible = true}));
 }
 
+Hold PreparePot::onTouchSpoon() {
+    return {.when = [this] { return pState == State::Spoon; },
+            .onPress = [this](const Touch& touch) { pGripOffset = touch.position.x - pSpoon->position.x; },
+            .onMove = [this](const Touch& touch) { stir(touch.position.x - pGripOffset); }};
+}
+
 void PreparePot::stir(double wantedX) {
-    sounds().playFX(kStirSound, {.exclusive = true});
-    pInstructions.discard();
+    playToolSound(kStirSound);
+    dismissHint();
     pAmount += std::abs(wantedX - pSpoon->position.x);
     pSpoon->position.x = std::clamp(wantedX, pPot.x - kStirReach, pPot.x + kStirReach);
     pJam->fill.color = lerp(kWhite, juiceColor(pFruitId), std::min(pAmount / kStirringNeeded, 1.0));

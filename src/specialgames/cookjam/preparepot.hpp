@@ -6,7 +6,7 @@
 
 namespace daybook {
 class Emitter;
-class Hint;
+struct Hold;
 } // namespace daybook
 
 namespace daybook::cookjam {
@@ -20,20 +20,20 @@ private:
 
     void create() override;
     void didShow() override;
-    void destroy() override;
+    void willHide() override;
 
     void addBowl(Vec2 at);
     void addSugar(Vec2 at);
 
     void nextState();
     void askForTap(DisplayObject& ingredient, Callback onTap);
-    void showHint(Ref<Hint> hint);
     void celebrateAtPot();
 
     void onTouchBowl();
     void onTouchSugar();
     void bringSpoon();
     void armSpoon();
+    Hold onTouchSpoon();
     void stir(double wantedX);
 
     State pState = State::Init;
@@ -52,7 +52,6 @@ private:
     double pGripOffset = 0;
     /// How far it has been stirred.
     double pAmount = 0;
-    Ref<Hint> pInstructions;
 };
 
 } // namespace daybook::cookjam

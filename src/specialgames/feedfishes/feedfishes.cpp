@@ -51,8 +51,7 @@ void FeedFishes::create() {
 void FeedFishes::didShow() {
     speak("feedfish_intro.mp3");
     onFrame([this] { onEnterFrame(); });
-    pHint = newTapHint(view(), pFoodButton->position);
-    pHint->startAnimation();
+    showHint(newTapHint(view(), pFoodButton->position));
 }
 
 void FeedFishes::addWater() {
@@ -81,20 +80,17 @@ void FeedFishes::addFoodButton() {
 void FeedFishes::onTouchFoodButton() {
     sounds().playFX("tap");
     sounds().stopVoiceOff();
-    if (pHint) {
-        pHint.discard();
-        pHint = newDragHint(
+    if (pHint)
+        showHint(newDragHint(
             view(),
-            {.from = pFish->position, .to = pFish->position + kHintedDrag, .duration = kHintedDragTime});
-        pHint->startAnimation();
-    }
+            {.from = pFish->position, .to = pFish->position + kHintedDrag, .duration = kHintedDragTime}));
     pFoodPot->feedFishes();
 }
 
 void FeedFishes::onBackgroundTouch(const Touch& touch) {
     pTouchPoint = touch.position;
     if (touch.moved())
-        pHint.discard();
+        dismissHint();
 }
 
 void FeedFishes::createFoodPieces(Vec2 spout) {
@@ -164,8 +160,7 @@ void FeedFishes::controlsToFront() const {
     pFoodButton->toFront();
     pProgressBar->pDisplayGroup->toFront();
     characterToFront();
-    if (pHint)
-        pHint->toFront();
+    hintToFront();
 }
 
 } // namespace daybook::feedfishes

@@ -2,7 +2,6 @@
 // full.
 #pragma once
 
-#include "core/libs/instructions/hint.hpp"
 #include "specialgames/common/specialgame.hpp"
 #include "specialgames/feedfishes/fish.hpp"
 #include "specialgames/feedfishes/foodpot.hpp"
@@ -44,7 +43,6 @@ private:
     Ref<Image> pFoodButton;
     Ref<ProgressBar> pProgressBar;
     /// First a tap on the button, then a drag from the fish, and none once the child has dragged.
-    Ref<Hint> pHint;
     std::vector<Ref<FoodPiece>> pPieces;
     Sound pBiteSound;
     std::optional<Vec2> pTouchPoint;

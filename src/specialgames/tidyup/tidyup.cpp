@@ -84,11 +84,6 @@ void TidyUp::didShow() {
         nextState();
 }
 
-void TidyUp::destroy() {
-    sounds().stopFX();
-    SpecialGame::destroy();
-}
-
 // Making the mess
 
 void TidyUp::loadData() {
@@ -146,8 +141,7 @@ void TidyUp::zIndex(std::vector<Ref<Object>>& list) const {
     for (const auto& object : list)
         object->toFront();
     characterToFront();
-    if (pHint)
-        pHint->toFront();
+    hintToFront();
 }
 
 // The steps
@@ -166,11 +160,6 @@ void TidyUp::nextState() {
 void TidyUp::finishStep() {
     praise();
     nextState();
-}
-
-void TidyUp::showHint(Ref<Hint> hint) {
-    pHint = std::move(hint);
-    pHint->startAnimation();
 }
 
 void TidyUp::sparkle(Vec2 at) {
@@ -214,7 +203,7 @@ Snap TidyUp::onDragObject(FloorObject& object) {
     snap.onAccept = [this, &object] {
         dimDestinations();
         removeItem(pObjects, Ref(object));
-        pHint.discard();
+        dismissHint();
     };
     snap.onArrive = [this, &object] { settle(object); };
     return snap;
@@ -277,7 +266,7 @@ Drag TidyUp::onTouchBroom() {
         pBroom->toFront();
         characterToFront();
         pBroom->beginStroke();
-        pHint.discard();
+        dismissHint();
     };
     const auto move = [this](double) {
         pBroom->sweep(pGarbage);
@@ -315,7 +304,7 @@ void TidyUp::onTapPicture(DisplayObject& picture) {
     removeItem(pPictures, Ref(picture));
     picture.to({.rotation = 0, .time = 300ms, .easing = easing::outQuad});
     if (pPictures.empty()) {
-        pHint.discard();
+        dismissHint();
         finishStep();
     } else {
         pHint->position = pPictures.front()->position;

@@ -2,7 +2,6 @@
 // pictures straight.
 #pragma once
 
-#include "core/libs/instructions/hint.hpp"
 #include "engine/input/drag.hpp"
 #include "specialgames/common/snap.hpp"
 #include "specialgames/common/specialgame.hpp"
@@ -30,7 +29,6 @@ private:
     void create() override;
     void willShow() override;
     void didShow() override;
-    void destroy() override;
 
     // Making the mess
     void loadData();
@@ -43,7 +41,6 @@ private:
 
     void nextState();
     void finishStep();
-    void showHint(Ref<Hint> hint);
     void sparkle(Vec2 at);
 
     // Putting things away
@@ -76,7 +73,6 @@ private:
     Ref<DisplayObject> pFrontLayer;
     Ref<ToyBox> pToyBox;
     Ref<Broom> pBroom;
-    Ref<Hint> pHint;
 };
 
 } // namespace daybook::tidyup

@@ -108,9 +108,12 @@ TEST_F(BathTime, SpongeTicklesWhenSlowAndTakesTwoHundredBriskStrokes) {
     EXPECT_TRUE(heard("bathtime_shower2.mp3"));
 }
 
-TEST_F(BathTime, SpongeCannotBeLostUnderASideBar) {
+TEST_F(BathTime, NoToolCanBeLostUnderASideBar) {
     options.screen = {1800, 750};
-    enterAndPlay({bath::shower, bath::soap});
+    enterAndPlay({bath::shower});
+    drag("soap", {1, 200});
+    EXPECT_EQ(find("soap")->position.x, 0);
+    bath::soap(*this);
     drag("sponge", {1, 400});
     EXPECT_EQ(find("sponge")->position.x, 0);
 }

@@ -1,5 +1,6 @@
 #include "support/play/breakfast.hpp"
 
+#include "core/soundmanager.hpp"
 #include "engine/particles/emitter.hpp"
 #include "specialgames/breakfast/bowl.hpp"
 #include "specialgames/breakfast/stage.hpp"
@@ -37,6 +38,7 @@ protected:
     void expectNothingAfterLeaving() {
         pressBackButton();
         EXPECT_FALSE(shows("slashtrail"));
+        EXPECT_FALSE(engine().audio().isActive(SoundManager::kEffectsChannel));
         takeSounds();
         wait(4s);
         EXPECT_THAT(takeSounds(), testing::Each(HasSubstr("speech")));
@@ -79,6 +81,24 @@ TEST_F(Breakfast, FruitLetGoOverTheShelfGoesAwayAndLeavesNoTrail) {
     EXPECT_EQ(findAll("apple.png").size(), 1u);
 }
 
+TEST_F(Breakfast, FruitThatIsPutBackFromTheTableDoesNotSpoilTheNext) {
+    options.screen = kScreen4x3;
+    enter(kSliceFruitScene);
+    down("apple.png");
+    const auto apple = find("apple.png");
+    move({275, 300}, 4);
+    wait(500ms);
+    up();
+    // The wall beside the table pushes it out towards the shelf, where a touch puts it back.
+    waitUntil([&] { return apple->position.x - apple->size().width / 2 < 200; }, 1s);
+    tap(apple);
+    wait(300ms);
+    ASSERT_FALSE(apple);
+
+    cut("pear");
+    EXPECT_TRUE(shows("halfpear.png"));
+}
+
 TEST_F(Breakfast, ShortStrokesAddUpToACut) {
     enter(kSliceFruitScene);
     const auto pear = layOnTable(*this, "pear");
@@ -100,6 +120,14 @@ TEST_F(Breakfast, NothingIsCutWhileAFruitIsCarried) {
     down("apple.png", 1);
     swipeAcross(*this, pear);
     EXPECT_TRUE(pear);
+
+    move(screenCenter(), 4, 1);
+    wait(1s);
+    const auto apple = find("apple.png");
+    tap(apple);
+    wait(1s);
+    EXPECT_LT(distance(apple->position, screenCenter()), 20)
+        << "another finger cannot knock it out of the hand";
 }
 
 TEST_F(Breakfast, OnlyStrawberriesSpatter) {

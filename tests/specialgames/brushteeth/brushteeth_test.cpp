@@ -109,6 +109,13 @@ TEST_F(BrushTeeth, OnlyBriskStrokesOverTheTeethBrush) {
     EXPECT_TRUE(heard("gameok.mp3"));
 }
 
+TEST_F(BrushTeeth, BrushCannotBeLostUnderASideBar) {
+    options.screen = {1800, 750};
+    enterAndPlay({teeth::handOver, teeth::squeeze});
+    drag(centerOf("bigbrush1") + Vec2{300, 50}, {1, 400});
+    EXPECT_EQ(find("bigbrush1")->position.x, 0);
+}
+
 TEST_F(BrushTeeth, GlassHasToComeNearTheMouth) {
     enterAndPlay({teeth::handOver, teeth::squeeze, teeth::brush});
     const Vec2 home = find("glass")->position;

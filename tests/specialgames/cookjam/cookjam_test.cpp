@@ -1,4 +1,5 @@
 #include "specialgames/common/sliceable.hpp"
+#include "specialgames/cookjam/cutfruits.hpp"
 #include "specialgames/cookjam/fruits.hpp"
 #include "specialgames/cookjam/jamstage.hpp"
 #include "support/play/cookjam.hpp"
@@ -245,6 +246,26 @@ TEST_F(CookJam, AStepThatFallsDueAsTheGameFadesAwayIsDropped) {
     app().gotoScene("scenes.submenu", {kScreenFade});
     wait(3s);
     EXPECT_EQ(scene(), "scenes.submenu");
+}
+
+TEST_F(CookJam, ThePlayButtonDoesNotPullBackAChildWhoHasLeft) {
+    enterGame("night", "cookjam");
+    tap("bowl_strawberry.png");
+    wait(3s);
+    for (int swipe = 0; swipe < 100 && !shows("playbutton_big.png"); ++swipe)
+        sliceLargestFruit(*this);
+    wait(1s);
+    tap("playbutton_big.png");
+    wait(350ms); // It calls back after a second, and the back button after half of one.
+    expectNothingLeftBehind();
+}
+
+TEST_F(CookJam, TheCuttingStageCanCompleteUnderItsOwnName) {
+    enterGame("night", "cookjam");
+    dynamic_cast<CutFruits&>(*engine().scenes().find(kCutFruitsScene)).endGame();
+    waitForVictory();
+    EXPECT_TRUE(isCompleted("night", "makejam"));
+    EXPECT_FALSE(isCompleted("night", "cookjam"));
 }
 
 TEST_F(CookJam, ABrokenLayoutIsNamedAndCanBeLeft) {
