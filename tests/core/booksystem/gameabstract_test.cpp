@@ -17,8 +17,11 @@ public:
     bool isRight = true;
     int checks = 0;
 
+    using GameAbstract::after;
     using GameAbstract::badAnswerThenRetry;
     using GameAbstract::goodAnswer;
+    using GameAbstract::makeButton;
+    using GameAbstract::makePiece;
 
 private:
     void build() override {}
@@ -131,6 +134,42 @@ TEST_F(GameBase, BadDataIsRecordedUnderTheScenesName) {
     game->startGame(3);
     EXPECT_THAT(takeErrors(), ElementsAre(ContainsRegex(R"(Scene "one".*no puzzle for level 3)")));
     EXPECT_TRUE(game->pGameFinished);
+}
+
+TEST_F(GameBase, WhatATimerOrATouchThrowsIsRecordedUnderTheScenesName) {
+    const auto game = place("", kPuzzles);
+    const auto fail = [] { throw Error("it broke"); };
+    const auto button = game->pGameGroup->addAt<Rect>({400, 400}, Size{100, 100});
+    const auto piece = game->pGameGroup->addAt<Rect>({800, 400}, Size{100, 100});
+    game->makeButton(*button, {.onRelease = fail});
+    game->makePiece(*piece, {.onDrop = fail}, {});
+    const Callback causes[] = {[&] { game->after(0ms, fail); }, [&] { tap(button); }, [&] { tap(piece); }};
+    for (const Callback& cause : causes) {
+        game->startGame();
+        cause();
+        step();
+        EXPECT_THAT(takeErrors(), ElementsAre(ContainsRegex(R"(Scene "one".*it broke)")));
+    }
+}
+
+TEST_F(GameBase, WhatIsHeldWhenInputLocksIsLetGoWithoutBeingJudged) {
+    const auto game = place("", kPuzzles);
+    const auto button = game->pGameGroup->addAt<Rect>({400, 400}, Size{100, 100});
+    const auto piece = game->pGameGroup->addAt<Rect>({800, 400}, Size{100, 100});
+    std::string calls;
+    game->makeButton(*button, {.onRelease = [&] { calls += "chosen "; }});
+    game->makePiece(*piece, {.onDrop = [&] { calls += "dropped "; }}, [&] { calls += "abandoned "; });
+    down(button, 1);
+    down(piece, 2);
+    game->pGameFinished = true;
+    move(screenCenter(), 2, 2);
+    up(1);
+    up(2);
+    tap(piece);
+    wait(1100ms);
+    EXPECT_EQ(calls, "abandoned ");
+    EXPECT_EQ(button->scale, Vec2(1, 1));
+    EXPECT_EQ(piece->position, Vec2(800, 400));
 }
 
 TEST_F(GameBase, ADefeatReachesTheOverlay) {

@@ -5,12 +5,10 @@
 
 namespace daybook {
 
-/// Presses the play button, and waits for the first sum.
-void startAdditions(JourneyTest& t);
 /// The numerals that are shown, from left to right.
-std::vector<int> readNumerals(JourneyTest& t);
+std::vector<int> readNumerals(JourneyTest& test);
 std::string padButton(int number);
 
-void playAdditions(JourneyTest& t);
+void playAdditions(JourneyTest& test);
 
 } // namespace daybook

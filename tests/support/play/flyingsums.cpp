@@ -1,13 +1,13 @@
 #include "support/play/flyingsums.hpp"
 
 #include "core/booksystem/sceneitems/games/maths/tapflyingoperation.hpp"
-#include "engine/scene/scenemanager.hpp"
+#include "support/play/rounds.hpp"
 
 namespace daybook {
 namespace {
 
-std::string resultShown(JourneyTest& t) {
-    const std::string text = t.find("operation").as<Group>()->children().back().as<Text>()->text();
+std::string resultShown(JourneyTest& test) {
+    const std::string text = test.find("operation").as<Group>()->children().back().as<Text>()->text();
     std::size_t sign = 0;
     const int first = std::stoi(text, &sign);
     return std::to_string(first + std::stoi(text.substr(sign)));
@@ -15,21 +15,14 @@ std::string resultShown(JourneyTest& t) {
 
 } // namespace
 
-void leadOnToFlyingsums(JourneyTest& t) {
-    const auto button = t.find("flyingsums");
-    t.tap(button);
-    t.waitUntil(
-        [&] { return !button && t.shows("flyingsums/sky.jpg") && !t.engine().scenes().isChanging(); });
-}
-
-Ref<Text> waitForBalloon(JourneyTest& t, bool right) {
-    const std::string result = resultShown(t);
+Ref<Text> waitForBalloon(JourneyTest& test, bool right) {
+    const std::string result = resultShown(test);
     Ref<Text> found;
     const auto hasCome = [&] {
-        const auto flyers = t.findAll<maths::Flyer>();
+        const auto flyers = test.findAll<maths::Flyer>();
         for (auto flyer = flyers.begin(); flyer != flyers.end(); ++flyer) {
             const auto number = (*flyer)->pText;
-            const Vec2 at = t.centerOf(number);
+            const Vec2 at = test.centerOf(number);
             const bool isCovered = std::any_of(flyer + 1, flyers.end(), [&](const auto& later) {
                 return later->contentBounds().overlaps(number->contentBounds());
             });
@@ -39,20 +32,16 @@ Ref<Text> waitForBalloon(JourneyTest& t, bool right) {
         }
         return bool(found);
     };
-    t.waitUntil(hasCome, 120s, "a balloon");
+    test.waitUntil(hasCome, 120s, "a balloon");
     return found;
 }
 
-void playFlyingsums(JourneyTest& t) {
-    for (int round = 1; round <= 10 && t.overlay().empty(); ++round) {
-        const auto number = waitForBalloon(t, true);
-        t.snap("flying");
-        t.tap(number);
-        t.wait(500ms);
-        t.snap("caught");
-        t.wait(2200ms);
-    }
-    t.waitForVictory();
+void playFlyingsums(JourneyTest& test) {
+    playRounds(test, [&] {
+        const auto number = waitForBalloon(test, true);
+        test.snap("flying");
+        test.tap(number);
+    });
 }
 
 } // namespace daybook

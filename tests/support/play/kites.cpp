@@ -1,7 +1,7 @@
 #include "support/play/kites.hpp"
 
 #include "core/spineobject.hpp"
-#include "support/play/pictures.hpp"
+#include "support/play/rounds.hpp"
 
 namespace daybook {
 namespace {

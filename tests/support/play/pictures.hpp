@@ -20,18 +20,4 @@ inline std::string folderOf(const DisplayObject& picture) {
     return picture.name.substr(0, picture.name.rfind('/') + 1);
 }
 
-/// Calls `playRound` for one iteration after the other, until the game is won.
-inline void playRounds(JourneyTest& test, const Callback& playRound) {
-    constexpr int kMostRounds = 12;
-    for (int round = 0; round < kMostRounds && test.overlay().empty(); ++round) {
-        test.wait(1700ms);
-        test.snap("start");
-        playRound();
-        test.wait(700ms);
-        test.snap("solved");
-        test.wait(2500ms);
-    }
-    test.waitForVictory();
-}
-
 } // namespace daybook

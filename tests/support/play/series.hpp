@@ -12,8 +12,8 @@ struct SeriesMove {
 };
 
 /// What carries on the shortest pattern that the pieces laid at the start show.
-std::vector<SeriesMove> solveSeries(JourneyTest& t);
+std::vector<SeriesMove> solveSeries(JourneyTest& test);
 
-void playSeries(JourneyTest& t);
+void playSeries(JourneyTest& test);
 
 } // namespace daybook

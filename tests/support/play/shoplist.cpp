@@ -1,13 +1,14 @@
 #include "support/play/shoplist.hpp"
 
 #include "engine/display/group.hpp"
+#include "support/play/rounds.hpp"
 
 namespace daybook {
 
-std::vector<ShoppingLine> readShoppingList(JourneyTest& t) {
+std::vector<ShoppingLine> readShoppingList(JourneyTest& test) {
     std::vector<ShoppingLine> lines;
-    for (int k = 1; t.shows(fmt::format("statement{}", k)); ++k) {
-        const auto number = t.find(fmt::format("statement{}", k)).as<Group>();
+    for (int k = 1; test.shows(fmt::format("statement{}", k)); ++k) {
+        const auto number = test.find(fmt::format("statement{}", k)).as<Group>();
         std::string picture = number->parent()->children().front()->name;
         lines.push_back({picture.insert(picture.rfind('.'), "box"),
                          std::stoi(number->children().back().as<Text>()->text())});
@@ -15,25 +16,18 @@ std::vector<ShoppingLine> readShoppingList(JourneyTest& t) {
     return lines;
 }
 
-Vec2 shoppingBasket(JourneyTest& t) {
-    const Bounds bounds = t.find("basket.png")->contentBounds();
+Vec2 shoppingBasket(JourneyTest& test) {
+    const Bounds bounds = test.find("basket.png")->contentBounds();
     return {bounds.center().x, bounds.yMax - 70};
 }
 
-void playShoplist(JourneyTest& t) {
-    for (int round = 1; round <= 10 && t.overlay().empty(); ++round) {
-        const auto list = t.waitFor("statement1");
-        t.wait(700ms);
-        t.snap("list");
-        for (const ShoppingLine& line : readShoppingList(t))
+void playShoplist(JourneyTest& test) {
+    playRounds(test, [&] {
+        for (const ShoppingLine& line : readShoppingList(test))
             for (int i = 0; i < line.count; ++i)
-                t.drag(line.box, shoppingBasket(t));
-        t.wait(600ms);
-        t.snap("bought");
-        t.tap("checkbutton");
-        t.waitUntil([&] { return !list || !t.overlay().empty(); }, 5s, "the next list");
-    }
-    t.waitForVictory();
+                test.drag(line.box, shoppingBasket(test));
+        test.tap("checkbutton");
+    });
 }
 
 } // namespace daybook

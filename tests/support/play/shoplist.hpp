@@ -11,10 +11,10 @@ struct ShoppingLine {
     int count = 0;
 };
 
-std::vector<ShoppingLine> readShoppingList(JourneyTest& t);
+std::vector<ShoppingLine> readShoppingList(JourneyTest& test);
 /// A point of the basket itself, below its balloon.
-Vec2 shoppingBasket(JourneyTest& t);
+Vec2 shoppingBasket(JourneyTest& test);
 
-void playShoplist(JourneyTest& t);
+void playShoplist(JourneyTest& test);
 
 } // namespace daybook

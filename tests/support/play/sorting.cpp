@@ -1,6 +1,7 @@
 #include "support/play/sorting.hpp"
 
 #include "support/play/pictures.hpp"
+#include "support/play/rounds.hpp"
 
 namespace daybook {
 

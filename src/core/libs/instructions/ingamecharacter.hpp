@@ -1,8 +1,8 @@
 // The character that waits out of sight beside a game, and slides in for a moment to react to an answer. It
 // is its own display group.
 //
-//     pCharacter = newInGameCharacter(view(), {.characterName = "submenudad", .scale = 0.35, .x = 300, .y =
-//     1010}); pCharacter->startAnimation("ok");
+//     pCharacter = newInGameCharacter(view(), {.characterName = "submenudad", .x = 300, .y = 1010});
+//     pCharacter->startAnimation("ok");
 #pragma once
 
 #include "engine/display/group.hpp"

@@ -3,7 +3,6 @@
 #include "core/app.hpp"
 #include "core/booksystem/bookmanager.hpp"
 #include "core/coreinit.hpp"
-#include "core/displayextensions/squash.hpp"
 #include "core/libs/tablehelper.hpp"
 #include "engine/time/tweens.hpp"
 
@@ -56,7 +55,7 @@ void GameAbstract::buildCheckButton(const XmlNode& xml) {
     pCheckButton =
         buildItem<ElasticButtonItem>(app(), *pGameGroup, {"checkbutton", xml, kCommonResources, pBasePath});
     pCheckButton->pDisplayGroup->position = leftTopOf(xml);
-    pCheckButton->setCallback([this] { runStep([this] { checkResult(); }); });
+    pCheckButton->setCallback(asStep([this] { checkResult(); }));
 }
 
 void GameAbstract::buildPlayOverlay(const XmlNode& xml) {
@@ -67,7 +66,7 @@ void GameAbstract::buildPlayOverlay(const XmlNode& xml) {
     veil->swallowTouches();
 
     pPlayButton = newImageFromXML(xml, kCommonResources, *pBlackBg);
-    squashOnPress(*pPlayButton, {.onRelease = [this] { onReleasePlayButton(); }});
+    squashOnPress(*pPlayButton, onTouchPlayButton());
     pPlayButton->swallowTouches();
 }
 
@@ -143,10 +142,12 @@ void GameAbstract::hidePlayOverlay() {
         pBlackBg->visible = false;
 }
 
-void GameAbstract::onReleasePlayButton() {
-    hidePlayOverlay();
-    sounds().stopVoiceOff();
-    pTimer = after(kFirstIterationDelay, [this] { runStep([this] { nextIteration(); }); });
+Squash GameAbstract::onTouchPlayButton() {
+    return {.onRelease = [this] {
+        hidePlayOverlay();
+        sounds().stopVoiceOff();
+        pTimer = after(kFirstIterationDelay, [this] { nextIteration(); });
+    }};
 }
 
 // Playing
@@ -170,7 +171,7 @@ void GameAbstract::goodAnswer(Duration delay) {
     pTimer.cancel();
     if (pIteration < pIterations) {
         playSound("gameok");
-        pTimer = after(delay, [this] { runStep([this] { nextIteration(); }); });
+        pTimer = after(delay, [this] { nextIteration(); });
     } else {
         playSound("gamecompleted");
         pTimer = after(delay, [this] { dispatchGameCompleted(); });
@@ -191,6 +192,15 @@ void GameAbstract::badAnswerThenRetry(Duration delay) {
     badAnswer([this] { pGameFinished = false; }, delay);
 }
 
+void GameAbstract::afterDestroy() {
+    engine().tweens().cancelAll();
+    destroyInstructions();
+    pSoundHandlers.clear();
+    baseClassDestroy();
+}
+
+// Steps
+
 void GameAbstract::runStep(const Callback& step) {
     try {
         step();
@@ -201,11 +211,48 @@ void GameAbstract::runStep(const Callback& step) {
     }
 }
 
-void GameAbstract::afterDestroy() {
-    engine().tweens().cancelAll();
-    destroyInstructions();
-    pSoundHandlers.clear();
-    baseClassDestroy();
+Callback GameAbstract::asStep(Callback step) {
+    return [this, step = std::move(step)] {
+        if (step)
+            runStep(step);
+    };
+}
+
+// Input
+
+std::function<bool()> GameAbstract::takesTouches(const DisplayObject& object,
+                                                 std::function<bool()> when) const {
+    return [this, &object, when = std::move(when)] {
+        return object.hasFocus() || (!pGameFinished && (!when || when()));
+    };
+}
+
+void GameAbstract::makeButton(DisplayObject& button, Squash feel) {
+    feel.when = takesTouches(button, feel.when);
+    feel.onPress = asStep(feel.onPress);
+    feel.onRelease = [this, choose = asStep(feel.onRelease)] {
+        if (!pGameFinished)
+            choose();
+    };
+    squashOnPress(button, std::move(feel));
+}
+
+void GameAbstract::makePiece(DisplayObject& piece, Drag drag, Callback onAbandon) {
+    drag.when = takesTouches(piece, drag.when);
+    drag.onGrab = asStep(drag.onGrab);
+    drag.limit = [this, &piece, limit = drag.limit](Vec2 wanted) {
+        if (pGameFinished)
+            return piece.position;
+        return limit ? limit(wanted) : wanted;
+    };
+    drag.onMove = [this, onMove = drag.onMove](double length) {
+        if (onMove && !pGameFinished)
+            runStep([&] { onMove(length); });
+    };
+    drag.onDrop = [this, drop = asStep(drag.onDrop), abandon = asStep(std::move(onAbandon))] {
+        pGameFinished ? abandon() : drop();
+    };
+    makeDraggable(piece, std::move(drag));
 }
 
 // Feedback
@@ -234,6 +281,12 @@ void GameAbstract::commiserate() {
     react("wrong");
 }
 
+void GameAbstract::showHint(Ref<Hint> hint) {
+    destroyInstructions();
+    pInstructions = std::move(hint);
+    pInstructions->startAnimation();
+}
+
 // Reading data
 
 std::vector<XmlNode> requireChildren(const XmlNode& parent, std::string_view name, std::size_t atLeast) {
@@ -244,14 +297,14 @@ std::vector<XmlNode> requireChildren(const XmlNode& parent, std::string_view nam
     return children;
 }
 
-Vec2 requirePoint(const XmlNode& xml) {
-    return {xml.requireNumber("x"), xml.requireNumber("y")};
+Vec2 requirePoint(const XmlNode& xml, Axes axes) {
+    return {xml.requireNumber(axes.x), xml.requireNumber(axes.y)};
 }
 
-std::vector<Vec2> requirePositions(const XmlNode& parent, std::size_t atLeast) {
+std::vector<Vec2> requirePositions(const XmlNode& parent, std::size_t atLeast, Axes axes) {
     std::vector<Vec2> points;
     for (const XmlNode& xml : requireChildren(parent, "position", atLeast))
-        points.push_back(requirePoint(xml));
+        points.push_back(requirePoint(xml, axes));
     return points;
 }
 

@@ -7,11 +7,13 @@
 #pragma once
 
 #include "core/booksystem/sceneitems/elasticbutton.hpp"
+#include "core/displayextensions/squash.hpp"
 #include "core/libs/instructions/hint.hpp"
 #include "core/libs/instructions/ingamecharacter.hpp"
 #include "core/replayablegame.hpp"
 #include "core/soundmanager.hpp"
 #include "engine/engine.hpp"
+#include "engine/input/drag.hpp"
 
 namespace daybook {
 
@@ -76,8 +78,22 @@ protected:
     void dispatchGameCompleted(GameResult result = {}) { pDisplayGroup->dispatch("gameCompleted", result); }
     /// Also cancels every tween of the app.
     void afterDestroy();
-    /// Runs a step of the game, and records what it throws under the scene's name.
+
+    // Steps. What one throws is recorded under the scene's name, and locks input. All that the base calls
+    // is a step already.
+
     void runStep(const Callback& step);
+    /// For a listener, or the end of a tween.
+    Callback asStep(Callback step);
+    /// The game's timers are steps.
+    Handle after(Duration delay, Callback step) { return Owner::after(delay, asStep(std::move(step))); }
+
+    // Input. It obeys `pGameFinished`, also when one finger sets that while another still holds something.
+
+    /// A button that is let go while input is locked springs back, and nothing else.
+    void makeButton(DisplayObject& button, Squash feel);
+    /// While input is locked a held piece stays put, and letting it go calls `onAbandon` instead of `onDrop`.
+    void makePiece(DisplayObject& piece, Drag drag, Callback onAbandon);
 
     // Building, from elements of the game's data and files in its folder.
 
@@ -104,6 +120,8 @@ protected:
     void cheer();
     void commiserate();
     void hidePlayOverlay();
+    /// Starts it, in place of the current one.
+    void showHint(Ref<Hint> hint);
     void destroyInstructions() { pInstructions.discard(); }
 
     SoundManager& sounds() const;
@@ -138,16 +156,25 @@ private:
     void getXMLPuzzles();
     void dispatchStartGameEvent();
     void showPlayOverlay();
-    void onReleasePlayButton();
+    Squash onTouchPlayButton();
+    std::function<bool()> takesTouches(const DisplayObject& object, std::function<bool()> when) const;
 
     std::size_t pPuzzlesTaken = 0;
 };
 
 /// The children of that name. Throws an Error when there are fewer than `atLeast`.
 std::vector<XmlNode> requireChildren(const XmlNode& parent, std::string_view name, std::size_t atLeast = 1);
-/// "x" and "y", which have to be there.
-Vec2 requirePoint(const XmlNode& xml);
+
+/// The two attributes that hold a point.
+struct Axes {
+    const char* x = "x";
+    const char* y = "y";
+};
+inline constexpr Axes kLeftTop{"left", "top"};
+
+/// Both have to be there.
+Vec2 requirePoint(const XmlNode& xml, Axes axes = {});
 /// The points of the `position` children.
-std::vector<Vec2> requirePositions(const XmlNode& parent, std::size_t atLeast = 1);
+std::vector<Vec2> requirePositions(const XmlNode& parent, std::size_t atLeast = 1, Axes axes = {});
 
 } // namespace daybook

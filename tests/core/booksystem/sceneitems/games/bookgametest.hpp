@@ -44,6 +44,10 @@ protected:
         return [child](XmlNode game) { game.removeChild(game.child(child)); };
     }
 
+    static Change withFirstPuzzle(const std::string& attribute, const std::string& value) {
+        return [=](XmlNode game) { game.child("puzzles").child("puzzle").setProperty(attribute, value); };
+    }
+
     /// The item "game" of the scene that is showing.
     template <class Game>
     Game& gameItem() {
@@ -59,8 +63,8 @@ protected:
 
     void expectErrorAndWayBack(const std::string& gameId, const std::string& complaint) {
         using testing::HasSubstr;
-        EXPECT_THAT(takeErrors(),
-                    testing::ElementsAre(testing::AllOf(HasSubstr(gameId), HasSubstr(complaint))));
+        EXPECT_THAT(takeErrors(), testing::ElementsAre(
+                                      testing::AllOf(HasSubstr("Scene \"" + gameId), HasSubstr(complaint))));
         pressBackButton();
         EXPECT_EQ(scene(), "scenes.submenu");
     }

@@ -25,12 +25,12 @@ void ChooseImage::build() {
     pText = addItem<SimpleText>("text", pItemXML.requireChild("textstyle"));
     pText->changeText();
     pText->pDisplayGroup->onTap([this] {
-        playAudio();
+        runStep([this] { playAudio(); });
         return true;
     });
 
     pAudioButton = addImage(pItemXML.requireChild("audiobutton"));
-    squashOnPress(*pAudioButton, onTouchAudioButton());
+    makeButton(*pAudioButton, onTouchAudioButton());
 
     pPlaces = requirePositions(pItemXML.requireChild("itempositions"), 2);
     // With fewer, the right picture could show a second time, as a wrong one.
@@ -55,7 +55,7 @@ void ChooseImage::nextIteration() {
     for (const Vec2 place : unsortTable(random(), pPlaces)) {
         const Picture picture = createPicture(pObjectsXML[pIndex], place);
         pIndex = (pIndex + 1) % pObjectsXML.size();
-        onHold(*picture.image, onTouchObject(*picture.image, pObjects.empty()));
+        makeButton(*picture.image, onTouchObject(*picture.image, pObjects.empty()));
         pObjects.push_back(picture);
     }
 
@@ -79,31 +79,27 @@ void ChooseImage::showWord(const Picture& picture) {
     pText->pDisplayGroup->toFront();
 }
 
-Hold ChooseImage::onTouchObject(Image& image, bool right) {
-    const auto press = [this, &image](const Touch&) {
-        image.cancelTweens();
-        if (pItemXML.child("objects").attribute("elasticbuttons") != "0")
-            squash(image);
+Squash ChooseImage::onTouchObject(Image& image, bool right) {
+    const auto press = [this, &image] {
+        if (pItemXML.child("objects").attribute("elasticbuttons") == "0")
+            image.setScale(1);
     };
-    const auto release = [this, &image, right](const Touch&) {
-        springBack(image);
+    const auto release = [this, right] {
         hidePlayOverlay();
         if (right)
             rightAnswer();
         else
             badAnswerThenRetry(kRetryDelay);
     };
-    return {
-        .when = [this] { return !pGameFinished; }, .onPress = press, .onRelease = release, .consumes = false};
+    return {.onPress = press, .onRelease = release, .consumes = false};
 }
 
 Squash ChooseImage::onTouchAudioButton() {
-    const auto release = [this] {
+    return {.onRelease = [this] {
         hidePlayOverlay();
         sounds().stopVoiceOff();
         playAudio();
-    };
-    return {.when = [this] { return !pGameFinished; }, .onRelease = release};
+    }};
 }
 
 void ChooseImage::rightAnswer() {

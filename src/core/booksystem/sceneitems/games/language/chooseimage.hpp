@@ -4,8 +4,6 @@
 
 #include "core/booksystem/sceneitems/games/gameabstract.hpp"
 #include "core/booksystem/sceneitems/simpletext.hpp"
-#include "core/displayextensions/squash.hpp"
-#include "engine/input/drag.hpp"
 
 namespace daybook {
 
@@ -27,7 +25,7 @@ private:
     Picture createPicture(const XmlNode& entry, Vec2 place) const;
     void showWord(const Picture& picture);
 
-    Hold onTouchObject(Image& image, bool right);
+    Squash onTouchObject(Image& image, bool right);
     Squash onTouchAudioButton();
     void rightAnswer();
     /// Speaks `file`, or else the word of the right picture.

@@ -1,10 +1,8 @@
 #include "core/booksystem/sceneitems/games/maths/additionanditemscount.hpp"
 
 #include "core/booksystem/sceneitems/games/maths/spokennumber.hpp"
-#include "core/displayextensions/squash.hpp"
 #include "core/libs/instructions/tap.hpp"
 #include "core/libs/particledesigner.hpp"
-#include "engine/input/drag.hpp"
 #include "engine/time/tweens.hpp"
 
 #include <algorithm>
@@ -58,16 +56,9 @@ void AdditionAndItemsCount::addButton(int number) {
     const Vec2 cell{(number - 1) % kPadColumns, (number - 1) / kPadColumns};
     const auto button = pButtons.emplace_back(pGameGroup->addAt<Image>(
         kFirstButton + kButtonStep * cell, file(pictureOf("button", number)), kButtonSize));
-    const auto press = [&key = *button](const Touch&) {
-        key.cancelTweens();
-        key.setScale(kPressedScale);
-    };
-    // A button that is held while another one locks the pad still has to come up again.
-    onHold(*button,
-           {.when = [this, &key = *button] { return !pGameFinished || key.hasFocus(); },
-            .onPress = press,
-            .onRelease = [this, &key = *button, number](const Touch&) { onTouchButton(key, number); },
-            .consumes = false});
+    makeButton(*button, {.onPress = [&key = *button] { key.setScale(kPressedScale); },
+                         .onRelease = [this, number] { onTouchButton(number); },
+                         .consumes = false});
 }
 
 void AdditionAndItemsCount::nextIteration() {
@@ -108,19 +99,16 @@ void AdditionAndItemsCount::pulseAndSay(Image& numeral, int number, Duration del
                 .delay = delay,
                 .easing = easing::thereAndBack,
                 .tag = kStatementTag,
-                .onStart = [this, number] { sayNumber(sounds(), number); },
-                .onComplete = std::move(then)});
+                .onStart = asStep([this, number] { sayNumber(sounds(), number); }),
+                .onComplete = asStep(std::move(then))});
 }
 
-void AdditionAndItemsCount::onTouchButton(Image& button, int number) {
-    springBack(button);
-    if (pGameFinished)
-        return;
+void AdditionAndItemsCount::onTouchButton(int number) {
     if (number != pSolution) {
         badAnswerThenRetry(kRetryDelay);
         return;
     }
-    burstStars(*pGameGroup, button.position);
+    burstStars(*pGameGroup, pButtons[number - 1]->position);
     pSum.pNumber->visible = true;
     destroyInstructions();
     engine().tweens().cancel(kStatementTag);

@@ -28,7 +28,7 @@ private:
     void addButton(int number);
     Amount addAmount(Group& parent, Vec2 at, int number) const;
     void pulseAndSay(Image& numeral, int number, Duration delay, Callback then);
-    void onTouchButton(Image& button, int number);
+    void onTouchButton(int number);
 
     std::vector<Operation> pOldOperations;
     int pSolution = 0;

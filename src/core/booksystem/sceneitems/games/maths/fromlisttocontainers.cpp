@@ -1,12 +1,10 @@
 #include "core/booksystem/sceneitems/games/maths/fromlisttocontainers.hpp"
 
 #include "core/booksystem/sceneitems/games/maths/spokennumber.hpp"
-#include "core/displayextensions/squash.hpp"
 #include "core/libs/instructions/drag.hpp"
 #include "core/libs/instructions/tap.hpp"
 #include "core/libs/particledesigner.hpp"
 #include "core/libs/tablehelper.hpp"
-#include "engine/input/drag.hpp"
 
 namespace daybook::maths {
 namespace {
@@ -44,13 +42,6 @@ Vec2 stepOf(const XmlNode& xml, double fallback) {
     return {xml.number("xoffset", fallback), xml.number("yoffset", fallback)};
 }
 
-std::vector<Vec2> requirePlaces(const XmlNode& parent, std::size_t atLeast) {
-    std::vector<Vec2> places;
-    for (const XmlNode& xml : requireChildren(parent, "position", atLeast))
-        places.emplace_back(xml.requireNumber("left"), xml.requireNumber("top"));
-    return places;
-}
-
 } // namespace
 
 class FromListToContainers::Object : public Image {
@@ -67,11 +58,11 @@ public:
 void FromListToContainers::build() {
     pItemXML.requireChild("checkbutton");
     pObjects = requireChildren(pItemXML.requireChild("objects"), "object");
-    pCreationPositions =
-        unsortTable(random(), requirePlaces(pItemXML.requireChild("creationpositions"), pObjects.size()));
+    pCreationPositions = unsortTable(
+        random(), requirePositions(pItemXML.requireChild("creationpositions"), pObjects.size(), kLeftTop));
     pCellXML = pItemXML.requireChild("statementcell");
     pContainerXML = pItemXML.requireChild("container");
-    pSlots = requirePlaces(pContainerXML.requireChild("objectpositions"), 1);
+    pSlots = requirePositions(pContainerXML.requireChild("objectpositions"), 1, kLeftTop);
 
     pCharacters = pGameGroup->add<Onlookers>(kStands);
     pBasket = pGameGroup->addAt<Image>(kBasketPlace, file("fromlisttocontainers/basket.png"), kBasketSize);
@@ -154,11 +145,11 @@ void FromListToContainers::createObject(std::size_t k) {
     object.pSolutionId = k;
     object.alpha = 0;
     object.hitTestable = true;
-    // An object that is held while another finger locks input still has to be let go.
-    makeDraggable(object, {.when = [this, &object] { return !pGameFinished || object.hasFocus(); },
-                           .onGrab = [this, &object] { onPickObject(object); },
-                           .onMove = [this, &object](double) { onMoveObject(object); },
-                           .onDrop = [this, &object] { onDropObject(object); }});
+    makePiece(object,
+              {.onGrab = [this, &object] { onPickObject(object); },
+               .onMove = [this, &object](double) { onMoveObject(object); },
+               .onDrop = [this, &object] { onDropObject(object); }},
+              [this, &object] { abandon(object); });
     wish.pObject = Ref(object);
     wish.pBox->toFront();
 }
@@ -209,7 +200,7 @@ void FromListToContainers::onDropObject(Object& object) {
     restBasket();
     object.pFirstTouch = false;
     Container& container = *pSolution[object.pSolutionId].pContainer;
-    if (!pGameFinished && isOverBasket(object) && container.accept(object)) {
+    if (isOverBasket(object) && container.accept(object)) {
         playSound("snap");
         destroyInstructions();
     } else {
@@ -221,6 +212,12 @@ void FromListToContainers::onDropObject(Object& object) {
     if (pIteration == 1 && checkResult(false).value_or(false))
         showHint(newTapHint(*pGameGroup, pCheckButton->pDisplayGroup->position));
     sayNumber(sounds(), container.count());
+}
+
+void FromListToContainers::abandon(Object& object) {
+    restBasket();
+    sendBack(object);
+    pSolution[object.pSolutionId].pContainer->updateNumbers();
 }
 
 bool FromListToContainers::isOverBasket(const Object& object) const {
@@ -242,12 +239,6 @@ void FromListToContainers::sendBack(Object& object) {
 void FromListToContainers::restBasket() {
     pBasket->cancelTweens();
     pBasket->to({.scale = 1, .time = kRestTime});
-}
-
-void FromListToContainers::showHint(Ref<Hint> hint) {
-    destroyInstructions();
-    pInstructions = std::move(hint);
-    pInstructions->startAnimation();
 }
 
 std::optional<bool> FromListToContainers::checkResult(bool judges) {

@@ -48,10 +48,10 @@ private:
     void onPickObject(Object& object);
     void onMoveObject(const Object& object);
     void onDropObject(Object& object);
+    void abandon(Object& object);
     bool isOverBasket(const Object& object) const;
     void sendBack(Object& object);
     void restBasket();
-    void showHint(Ref<Hint> hint);
 
     std::vector<XmlNode> pObjects;
     std::vector<Vec2> pCreationPositions;

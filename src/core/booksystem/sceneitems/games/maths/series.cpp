@@ -3,7 +3,6 @@
 #include "core/booksystem/sceneitems/image.hpp"
 #include "core/libs/instructions/drag.hpp"
 #include "core/libs/particledesigner.hpp"
-#include "engine/input/drag.hpp"
 
 #include <algorithm>
 
@@ -63,12 +62,9 @@ void Series::nextIteration() {
     layPattern(length);
     pGameFinished = false;
 
-    if (pIteration == 1) {
-        destroyInstructions();
-        pInstructions = newDragHint(
-            *pGameGroup, {.from = leftTopOf(pItems[pSolution.front()]), .to = pPositions[kHintPosition - 1]});
-        pInstructions->startAnimation();
-    }
+    if (pIteration == 1)
+        showHint(newDragHint(*pGameGroup, {.from = leftTopOf(pItems[pSolution.front()]),
+                                           .to = pPositions[kHintPosition - 1]}));
 }
 
 Ref<Group> Series::addPicture(Group& parent, std::string id, const XmlNode& xml, Vec2 at) const {
@@ -115,22 +111,22 @@ void Series::layPattern(int length) {
 void Series::onCreateObject(int item, const Touch& touch) {
     const Vec2 home = leftTopOf(pItems[item]);
     const Copy copy{*addPiece("creator", item, home), item, home};
+    makePiece(copy.picture, onObjectTouch(copy), [copy] { sendHome(copy); });
+    // The finger on the source item goes on with the copy.
+    copy.picture.touched.emit(touch);
+}
+
+Drag Series::onObjectTouch(const Copy& copy) {
     const auto lift = [&picture = copy.picture] {
         picture.cancelTweens();
         picture.toFront();
         picture.to({.scale = kLiftedScale, .alpha = kLiftedAlpha, .time = kLiftTime});
     };
-    // A copy that is held while another one locks input still has to be let go.
-    makeDraggable(copy.picture, {.when = [this, copy] { return !pGameFinished || copy.picture.hasFocus(); },
-                                 .onGrab = lift,
-                                 .onDrop = [this, copy] { onDrop(copy); }});
-    // The finger on the source item goes on with the copy.
-    copy.picture.touched.emit(touch);
+    return {.onGrab = lift, .onDrop = [this, copy] { drop(copy); }};
 }
 
-void Series::onDrop(const Copy& copy) {
-    copy.picture.cancelTweens();
-    if (pGameFinished || distance(copy.picture.position, pPositions[pIndex]) >= kSnapDistance) {
+void Series::drop(const Copy& copy) {
+    if (distance(copy.picture.position, pPositions[pIndex]) >= kSnapDistance) {
         sendHome(copy);
     } else if (copy.item == pSolution[pIndex]) {
         place(copy);
@@ -145,6 +141,7 @@ void Series::place(const Copy& copy) {
     playSound("gameok");
     burstStars(*pGameGroup, copy.picture.position);
     copy.picture.removeListeners();
+    copy.picture.cancelTweens();
     copy.picture.to(
         {.position = pPositions[pIndex] + kFootOffset, .scale = 1, .alpha = 1, .time = kPlaceTime});
     destroyInstructions();
@@ -157,6 +154,7 @@ void Series::place(const Copy& copy) {
 }
 
 void Series::sendHome(const Copy& copy) {
+    copy.picture.cancelTweens();
     copy.picture.to({.position = copy.home,
                      .scale = 1,
                      .time = kHomeTime,

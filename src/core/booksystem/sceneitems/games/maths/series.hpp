@@ -38,9 +38,10 @@ private:
     void layPattern(int length);
 
     void onCreateObject(int item, const Touch& touch);
-    void onDrop(const Copy& copy);
+    Drag onObjectTouch(const Copy& copy);
+    void drop(const Copy& copy);
     void place(const Copy& copy);
-    void sendHome(const Copy& copy);
+    static void sendHome(const Copy& copy);
     static void destroyItem(Group& copy) { copy.remove(); }
 
     std::vector<Vec2> pPositions;

@@ -1,7 +1,6 @@
 #include "core/booksystem/sceneitems/games/maths/tapflyingoperation.hpp"
 
 #include "core/coreinit.hpp"
-#include "core/displayextensions/squash.hpp"
 #include "core/libs/instructions/tap.hpp"
 #include "core/libs/tablehelper.hpp"
 
@@ -58,12 +57,12 @@ void TapFlyingOperation::readFlyerLook(const XmlNode& xml) {
                        .align = Align::Center},
              .color = hex2rgb(xml.attribute("color")),
              .textPlace = {xml.number("textleft", 0), xml.number("texttop", 0)}};
-    // Flyers are made by a timer, where the error would not name the scene.
-    if (!fileExists(engine(), pLook.skeleton.skeletonFile))
-        throw Error("the skeleton {} is missing", pLook.skeleton.skeletonFile);
 }
 
 void TapFlyingOperation::customStartGame() {
+    // The closing overlay has cancelled their flight: they would hang in the sky for the whole new game.
+    while (!pFlyingObjects.empty())
+        destroyFlyingObject(*pFlyingObjects.back());
     pOldOperations.clear();
     nextIteration();
 }
@@ -120,17 +119,15 @@ Ref<Flyer> TapFlyingOperation::addFlyer(std::string value) {
     flyer->pText = flyer->addAt<Text>(pLook.textPlace, value, pLook.style, pLook.color);
     flyer->pValue = std::move(value);
     flyer->onTouch([this, &touched = *flyer](const Touch& touch) {
-        if (!touch.began() || pGameFinished || touched.pTouched)
-            return false;
-        onTouchObject(touched);
-        return true;
+        if (touch.began() && !pGameFinished && !touched.pTouched)
+            runStep([&] { onTouchObject(touched); });
     });
     return flyer;
 }
 
 void TapFlyingOperation::destroyFlyingObject(Flyer& flyer) {
-    removeItem(pFlyingObjects, Ref(flyer));
     flyer.remove();
+    removeItem(pFlyingObjects, Ref(flyer));
 }
 
 void TapFlyingOperation::onTouchObject(Flyer& flyer) {

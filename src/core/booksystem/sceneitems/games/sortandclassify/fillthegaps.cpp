@@ -33,11 +33,8 @@ void FillTheGaps::Piece::lift() const {
 void FillTheGaps::build() {
     for (const Bounds& area : kDropAreas)
         pDropAreas.push_back(pGameGroup->addAt<Rect>(area.center(), area.size(), kTransparent));
-}
-
-void FillTheGaps::destroy() {
-    removePieces();
-    afterDestroy();
+    // Until there are pieces, an empty picture would pass the check.
+    pGameFinished = true;
 }
 
 void FillTheGaps::nextIteration() {
@@ -51,16 +48,15 @@ void FillTheGaps::nextIteration() {
         pBase = addItem<ImageItem>("base", base);
     createPuzzlePieces(puzzle().requireChild("pieces"));
     for (Piece& piece : pPieces)
-        makeDraggable(*piece.image, pCheckButton ? onPieceTouchWithCheck(piece) : onPieceTouch(piece));
+        makePiece(*piece.image, pCheckButton ? onPieceTouchWithCheck(piece) : onPieceTouch(piece),
+                  [&piece] { piece.sendBack(); });
     if (pCheckButton)
         pCheckButton->pDisplayGroup->toFront();
 
+    // With a check button nothing else ends the hint, which would go on pointing at the first picture.
     destroyInstructions();
-    if (pIteration == 1) {
-        pInstructions =
-            newDragHint(*pGameGroup, {.from = pPieces.front().start, .to = pPieces.front().target});
-        pInstructions->startAnimation();
-    }
+    if (pIteration == 1)
+        showHint(newDragHint(*pGameGroup, {.from = pPieces.front().start, .to = pPieces.front().target}));
 }
 
 void FillTheGaps::createPuzzlePieces(const XmlNode& piecesXML) {
@@ -71,8 +67,8 @@ void FillTheGaps::createPuzzlePieces(const XmlNode& piecesXML) {
 }
 
 FillTheGaps::Piece FillTheGaps::createPiece(const XmlNode& xml) const {
-    Piece piece{.target = {xml.requireNumber("left"), xml.requireNumber("top")},
-                .start = {xml.requireNumber("originalleft"), xml.requireNumber("originaltop")},
+    Piece piece{.target = requirePoint(xml, kLeftTop),
+                .start = requirePoint(xml, {"originalleft", "originaltop"}),
                 .startScale = puzzle().number("initscale", 1),
                 .dropArea = pCheckButton ? 0 : requireDropArea(xml)};
     piece.image = addImage(*pGameGroup, xml);
@@ -98,9 +94,7 @@ Drag FillTheGaps::onPieceTouch(Piece& piece) {
         else
             refuse(piece);
     };
-    return {.when = [this, &piece] { return !pGameFinished && !piece.solved; },
-            .onGrab = [&piece] { piece.lift(); },
-            .onDrop = drop};
+    return {.when = [&piece] { return !piece.solved; }, .onGrab = [&piece] { piece.lift(); }, .onDrop = drop};
 }
 
 std::optional<int> FillTheGaps::dropAreaUnder(const Piece& piece) const {
@@ -137,9 +131,7 @@ Drag FillTheGaps::onPieceTouchWithCheck(const Piece& piece) {
         piece.lift();
         vacate(pSlots, *piece.image);
     };
-    return {.when = [this] { return !pGameFinished; },
-            .onGrab = grab,
-            .onDrop = [this, &piece] { snapOrSendBack(piece); }};
+    return {.onGrab = grab, .onDrop = [this, &piece] { snapOrSendBack(piece); }};
 }
 
 void FillTheGaps::snapOrSendBack(const Piece& piece) {
@@ -152,8 +144,7 @@ void FillTheGaps::snapOrSendBack(const Piece& piece) {
 }
 
 void FillTheGaps::checkResult() {
-    // Behind a play button, there are no pieces yet.
-    if (pGameFinished || pPieces.empty())
+    if (pGameFinished)
         return;
     bool isRight = true;
     for (std::size_t i = 0; i < pPieces.size(); ++i) {

@@ -6,15 +6,12 @@
 #include "core/booksystem/sceneitems/games/gameabstract.hpp"
 #include "core/booksystem/sceneitems/games/sortandclassify/places.hpp"
 #include "core/booksystem/sceneitems/image.hpp"
-#include "engine/input/drag.hpp"
 
 namespace daybook::sortandclassify {
 
 class FillTheGaps : public GameAbstract {
 public:
     explicit FillTheGaps(App& app) : GameAbstract(app, "sortandclassify.fillthegaps") {}
-
-    void destroy() override;
 
 private:
     struct Piece {

@@ -13,10 +13,11 @@ constexpr Duration kRetryDelay = 500ms;
 } // namespace
 
 void Quiz::build() {
-    if (!pCheckButton)
-        throw Error("{} cannot be finished without a <checkbutton>", pItemXML.describe());
+    pItemXML.requireChild("checkbutton");
     pStack = requirePoint(pItemXML.requireChild("originalposition"));
     pTable = pGameGroup->add<Group>();
+    // Until cards are dealt, an empty table would pass the check.
+    pGameFinished = true;
 }
 
 void Quiz::nextIteration() {
@@ -43,7 +44,7 @@ void Quiz::dealGroup(const XmlNode& xml, std::size_t group) {
         pSlots.push_back({.position = positions[i], .kind = group});
         const auto card = addImage(*pTable, items[i]);
         card->position = pStack;
-        makeDraggable(*card, onTouchPiece(*card));
+        makePiece(*card, onTouchPiece(*card), [this, &held = *card] { slideBack(held, pStack); });
         pCards.push_back({card, group});
     }
 }
@@ -55,8 +56,7 @@ Drag Quiz::onTouchPiece(Image& card) {
         card.toFront();
         vacate(pSlots, card);
     };
-    return {
-        .when = [this] { return !pGameFinished; }, .onGrab = grab, .onDrop = [this, &card] { drop(card); }};
+    return {.onGrab = grab, .onDrop = [this, &card] { drop(card); }};
 }
 
 void Quiz::drop(Image& card) {
@@ -74,8 +74,7 @@ bool Quiz::holdsItsOwn(const Place& slot) const {
 }
 
 void Quiz::checkResult() {
-    // Behind a play button, nothing is dealt yet.
-    if (pGameFinished || pSlots.empty())
+    if (pGameFinished)
         return;
     bool isRight = true;
     for (Place& slot : pSlots) {

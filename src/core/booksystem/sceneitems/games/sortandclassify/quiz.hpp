@@ -4,7 +4,6 @@
 
 #include "core/booksystem/sceneitems/games/gameabstract.hpp"
 #include "core/booksystem/sceneitems/games/sortandclassify/places.hpp"
-#include "engine/input/drag.hpp"
 
 namespace daybook::sortandclassify {
 

@@ -49,12 +49,6 @@ void SamePattern::build() {
     pCharacter = pGameGroup->addAt<Image>(kCharacterPlace, file("kites/character.png"), kCharacterSize);
 }
 
-void SamePattern::destroy() {
-    pOriginalItem.discard();
-    destroyButtons();
-    afterDestroy();
-}
-
 void SamePattern::nextIteration() {
     beforeNextIteration();
     if (!pOriginalItem) {
@@ -62,7 +56,7 @@ void SamePattern::nextIteration() {
         return;
     }
     slideOut(*pCharacter);
-    slideOut(*pOriginalItem, [this] { nextIteration2(); });
+    slideOut(*pOriginalItem, asStep([this] { nextIteration2(); }));
     for (const Button& button : pButtons)
         button.group->to({.alpha = 0, .time = kFadeTime});
 }
@@ -77,11 +71,8 @@ void SamePattern::nextIteration2() {
     for (std::size_t i = 0; i < kites.size(); ++i)
         addButton(places[i], kites[i], i == 0);
 
-    if (pIteration == 1) {
-        destroyInstructions();
-        pInstructions = newTapHint(*pGameGroup, places.front());
-        pInstructions->startAnimation();
-    }
+    if (pIteration == 1)
+        showHint(newTapHint(*pGameGroup, places.front()));
     pGameFinished = false;
 }
 
@@ -111,14 +102,13 @@ void SamePattern::addButton(Vec2 at, const Coloring& coloring, bool isSolution) 
 
     group->alpha = 0;
     group->to({.alpha = 1, .time = kFadeTime});
-    squashOnPress(*group, onButtonTouch(button));
+    makeButton(*group, onButtonTouch(button));
     pButtons.push_back(button);
 }
 
 Squash SamePattern::onButtonTouch(const Button& button) {
     // A press cancels the fade-in, which must not leave the button faint for good.
-    return {.when = [this] { return !pGameFinished; },
-            .onPress = [button] { button.group->alpha = 1; },
+    return {.onPress = [button] { button.group->alpha = 1; },
             .onRelease = [this, button] { choose(button); }};
 }
 

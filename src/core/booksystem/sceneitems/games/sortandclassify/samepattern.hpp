@@ -4,7 +4,6 @@
 
 #include "core/booksystem/sceneitems/games/gameabstract.hpp"
 #include "core/booksystem/sceneitems/games/sortandclassify/kitecolors.hpp"
-#include "core/displayextensions/squash.hpp"
 #include "core/spineobject.hpp"
 
 namespace daybook::sortandclassify {
@@ -12,8 +11,6 @@ namespace daybook::sortandclassify {
 class SamePattern : public GameAbstract {
 public:
     explicit SamePattern(App& app) : GameAbstract(app, "sortandclassify.samepattern") {}
-
-    void destroy() override;
 
 private:
     struct Button {

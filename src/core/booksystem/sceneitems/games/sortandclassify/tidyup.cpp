@@ -3,7 +3,6 @@
 #include "core/coreinit.hpp"
 #include "core/libs/particledesigner.hpp"
 #include "core/libs/tablehelper.hpp"
-#include "engine/base/random.hpp"
 
 namespace daybook::sortandclassify {
 namespace {
@@ -23,6 +22,10 @@ void TidyUp::Container::setOpen(bool isOpen) const {
     closed->visible = !isOpen;
 }
 
+void TidyUp::Object::sendHome() const {
+    image->to({.position = home, .time = kFlightTime, .easing = easing::outQuad});
+}
+
 void TidyUp::build() {
     for (const XmlNode& xml : requireChildren(pItemXML.requireChild("containers"), "container", 2))
         pContainers.push_back(createContainer(xml));
@@ -39,7 +42,7 @@ void TidyUp::build() {
 TidyUp::Container TidyUp::createContainer(const XmlNode& xml) const {
     const auto group = pGameGroup->addAt<Group>(kOrigin);
     return {.id = xml.requireInteger("id"),
-            .center = kOrigin + Vec2{xml.requireNumber("centerx"), xml.requireNumber("centery")},
+            .center = kOrigin + requirePoint(xml, {"centerx", "centery"}),
             .group = group,
             .open = newImageFromXML(xml.requireChild("open"), pResourcePath, *group),
             .closed = newImageFromXML(xml.requireChild("closed"), pResourcePath, *group)};
@@ -58,19 +61,19 @@ void TidyUp::nextIteration() {
         unsortTable(random(), requirePositions(pItemXML.requireChild("initialpositions"), pNumObjects));
     std::vector<Object> objects;
     for (std::size_t i = 0; i < pNumObjects; ++i)
-        objects.push_back(dropObject(items[i], kOrigin + places[i]));
+        objects.push_back(letFall(items[i], kOrigin + places[i]));
     showHintFor(objects.front());
     pGameFinished = false;
 }
 
-TidyUp::Object TidyUp::dropObject(const XmlNode& xml, Vec2 home) {
+TidyUp::Object TidyUp::letFall(const XmlNode& xml, Vec2 home) {
     const Object object{addImage(*pGameGroup, xml), xml.requireInteger("id"), home};
     object.image->position = {home.x, object.image->size().height / 2};
     object.image->to({.y = home.y,
                       .time = kFallTime,
                       .delay = Duration(random().between(1, kLongestFallDelayMs)),
                       .easing = easing::outBounce});
-    makeDraggable(*object.image, onTouchObject(object));
+    makePiece(*object.image, onTouchObject(object), [object] { object.sendHome(); });
     return object;
 }
 
@@ -88,10 +91,9 @@ Drag TidyUp::onTouchObject(const Object& object) {
         image->cancelTweens();
         image->toFront();
     };
-    return {.when = [this] { return !pGameFinished; },
-            .onGrab = grab,
+    return {.onGrab = grab,
             .onMove = [this, object](double) { hover(object); },
-            .onDrop = [this, object] { release(object); }};
+            .onDrop = [this, object] { drop(object); }};
 }
 
 void TidyUp::hover(const Object& object) const {
@@ -100,13 +102,13 @@ void TidyUp::hover(const Object& object) const {
         container->setOpen(true);
 }
 
-void TidyUp::release(const Object& object) {
+void TidyUp::drop(const Object& object) {
     const Container* container = containerUnder(object);
     if (container && container->id == object.containerId) {
         putAway(object, *container);
         return;
     }
-    object.image->to({.position = object.home, .time = kFlightTime, .easing = easing::outQuad});
+    object.sendHome();
     if (container) {
         closeContainers();
         badAnswer();

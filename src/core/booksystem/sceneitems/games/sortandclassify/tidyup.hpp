@@ -4,7 +4,6 @@
 
 #include "core/booksystem/sceneitems/games/gameabstract.hpp"
 #include "core/libs/instructions/drag.hpp"
-#include "engine/input/drag.hpp"
 
 namespace daybook::sortandclassify {
 
@@ -28,18 +27,20 @@ private:
         Ref<Image> image;
         int containerId = 0;
         Vec2 home;
+
+        void sendHome() const;
     };
 
     void build() override;
     void nextIteration() override;
 
     Container createContainer(const XmlNode& xml) const;
-    Object dropObject(const XmlNode& xml, Vec2 home);
+    Object letFall(const XmlNode& xml, Vec2 home);
     void showHintFor(const Object& object);
 
     Drag onTouchObject(const Object& object);
     void hover(const Object& object) const;
-    void release(const Object& object);
+    void drop(const Object& object);
     void putAway(const Object& object, const Container& container);
     void objectInContainer(const Object& object);
 

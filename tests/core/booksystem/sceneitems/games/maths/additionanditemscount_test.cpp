@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/games/maths/additionanditemscount.hpp"
 
-#include "mathstest.hpp"
+#include "core/booksystem/sceneitems/games/bookgametest.hpp"
+#include "core/spineobject.hpp"
 #include "support/play/additions.hpp"
 
 namespace daybook {
@@ -8,13 +9,15 @@ namespace {
 
 using testing::ElementsAre;
 
-class Additions : public MathsTest {
+class Additions : public BookGameTest {
 protected:
+    Additions() : BookGameTest("day") {}
+
     /// Returns the first sum.
     int begin() {
         enterGame("day", "additions");
-        watchGame();
-        startAdditions(*this);
+        recordEvents();
+        pressPlayButton();
         addends = readNumerals(*this);
         return addends[0] + addends[1];
     }
@@ -40,7 +43,7 @@ TEST_F(Additions, IsPlayedToItsEndAndAgain) {
 TEST_F(Additions, SpeaksTheSumThenHintsAndForgivesAWrongTap) {
     const int sum = begin();
     EXPECT_TRUE(shows(fmt::format("dots{}.png", sum)));
-    waitForSound(spoken(addends[0]), 100ms);
+    EXPECT_TRUE(heard(spoken(addends[0])));
     waitForSound("plus.mp3", 1100ms);
     takeSounds();
     waitForSound(spoken(addends[1]), 1100ms);
@@ -50,13 +53,18 @@ TEST_F(Additions, SpeaksTheSumThenHintsAndForgivesAWrongTap) {
 
     tap(padButton(9));
     tap(padButton(sum));
-    EXPECT_THAT(verdicts, ElementsAre("gameKO")) << "the pad is locked for a moment";
+    EXPECT_THAT(events, ElementsAre("gameKO")) << "the pad is locked for a moment";
     wait(300ms);
     tap(padButton(sum));
-    EXPECT_THAT(verdicts, ElementsAre("gameKO", "gameIterationOK"));
+    EXPECT_THAT(events, ElementsAre("gameKO", "gameIterationOK"));
     EXPECT_THAT(readNumerals(*this), ElementsAre(addends[0], addends[1], sum));
     EXPECT_TRUE(heard(spoken(sum)));
     EXPECT_FALSE(shows("taphint"));
+
+    wait(10s);
+    int breaths = 0;
+    findAll<SpineObject>().front()->onSpine([&breaths](const SpineEvent&) { ++breaths; });
+    waitUntil([&] { return breaths > 0; }, 15s, "the cat idling on");
 }
 
 TEST_F(Additions, AQuickAnswerEndsTheSpeechAndFreesAButtonThatIsHeld) {
@@ -67,21 +75,22 @@ TEST_F(Additions, AQuickAnswerEndsTheSpeechAndFreesAButtonThatIsHeld) {
     wait(2s);
     EXPECT_FALSE(heard("plus.mp3"));
     EXPECT_EQ(find(padButton(9))->scale, Vec2(1, 1));
-    EXPECT_THAT(verdicts, ElementsAre("gameIterationOK"));
+    EXPECT_THAT(events, ElementsAre("gameIterationOK"));
 }
 
 TEST_F(Additions, JudgesNothingBeforeTheFirstSumAndFallsSilentWhenLeft) {
     enterGame("day", "additions");
-    watchGame();
+    recordEvents();
     wait(1300ms);
     tap("playbutton_big.png");
     tap(padButton(1));
-    EXPECT_THAT(verdicts, ElementsAre());
+    EXPECT_THAT(events, ElementsAre());
     wait(1s);
-    pressBackButton();
-    takeSounds();
-    wait(3s);
-    EXPECT_THAT(takeSounds(), testing::Not(testing::Contains(testing::HasSubstr("number"))));
+    expectSilenceAfterLeaving();
+}
+
+TEST_F(Additions, ReportsBadData) {
+    expectEachReported("additions", {{"playbutton", without("playbutton")}});
 }
 
 } // namespace

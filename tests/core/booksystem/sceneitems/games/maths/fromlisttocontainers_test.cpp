@@ -1,4 +1,5 @@
-#include "mathstest.hpp"
+#include "core/booksystem/sceneitems/games/bookgametest.hpp"
+#include "support/play/rounds.hpp"
 #include "support/play/shoplist.hpp"
 
 namespace daybook {
@@ -6,21 +7,19 @@ namespace {
 
 using testing::ElementsAre;
 
-class Shoplist : public MathsTest {
+class Shoplist : public BookGameTest {
 protected:
+    Shoplist() : BookGameTest("day") {}
+
     ShoppingLine begin() {
         enterGame("day", "shoplist");
-        watchGame();
+        recordEvents();
         return readShoppingList(*this).at(0);
     }
     void buy(const ShoppingLine& line, int count) {
         for (int i = 0; i < count; ++i)
             drag(line.box, shoppingBasket(*this));
         wait(600ms);
-    }
-    void check() {
-        tap("checkbutton");
-        wait(400ms);
     }
     Ref<Group> counter() { return find("container1").as<Group>(); }
     int counted() { return std::stoi(counter()->children().back().as<Text>()->text()); }
@@ -31,10 +30,10 @@ TEST_F(Shoplist, IsPlayedPastADecoyAndAWrongCountToItsEndAndAgain) {
     const ShoppingLine line = begin();
     EXPECT_TRUE(heard("en/shoplist.mp3"));
     tap(line.box.ends_with("applebox.png") ? "pearbox.png" : "applebox.png");
-    check();
-    EXPECT_THAT(verdicts, ElementsAre("gameKO", "gameKO"));
+    pressCheckButton(*this);
+    EXPECT_THAT(events, ElementsAre("gameKO", "gameKO"));
     playShoplist(*this);
-    EXPECT_EQ(std::count(verdicts.begin(), verdicts.end(), "gameIterationOK"), 5);
+    EXPECT_EQ(std::ranges::count(events, "gameIterationOK"), 5);
     EXPECT_TRUE(isCompleted("day", "shoplist"));
 
     pressReplay();
@@ -52,8 +51,7 @@ TEST_F(Shoplist, OneTooManyCanBeTakenOutAgain) {
 
     buy(line, 1);
     EXPECT_FALSE(shows("taphint"));
-    check();
-    wait(500ms);
+    pressCheckButton(*this);
     EXPECT_EQ(counted(), line.count + 1);
 
     takeSounds();
@@ -66,8 +64,8 @@ TEST_F(Shoplist, OneTooManyCanBeTakenOutAgain) {
     EXPECT_TRUE(heard(fmt::format("number{}.mp3", line.count)));
     wait(600ms);
     EXPECT_EQ(counter()->parent()->children().size(), line.count + 1u);
-    check();
-    EXPECT_THAT(verdicts, ElementsAre("gameKO", "gameIterationOK"));
+    pressCheckButton(*this);
+    EXPECT_THAT(events, ElementsAre("gameKO", "gameIterationOK"));
 }
 
 TEST_F(Shoplist, RefusesADropBesideTheBasketAndOneIntoAFullContainer) {
@@ -82,7 +80,7 @@ TEST_F(Shoplist, RefusesADropBesideTheBasketAndOneIntoAFullContainer) {
     EXPECT_EQ(counted(), 1) << "the cart takes things too";
     buy(line, 6);
     EXPECT_EQ(counted(), 6);
-    EXPECT_THAT(verdicts, ElementsAre());
+    EXPECT_THAT(events, ElementsAre());
 }
 
 TEST_F(Shoplist, WhatIsStillHeldAtTheVerdictDoesNotCount) {
@@ -90,22 +88,31 @@ TEST_F(Shoplist, WhatIsStillHeldAtTheVerdictDoesNotCount) {
     buy(line, line.count);
     down(line.box, 1);
     move(shoppingBasket(*this), 4, 1);
-    check();
+    pressCheckButton(*this);
     up(1);
     EXPECT_EQ(counted(), line.count);
-    EXPECT_THAT(verdicts, ElementsAre("gameIterationOK"));
+    EXPECT_THAT(events, ElementsAre("gameIterationOK"));
 }
 
 TEST_F(Shoplist, CanBeLeftInMidDrag) {
     const ShoppingLine line = begin();
     down(line.box, 1);
     move(screenCenter(), 4, 1);
-    pressBackButton();
-    takeSounds();
-    wait(3s);
-    EXPECT_FALSE(heard("number0.mp3"));
+    expectSilenceAfterLeaving();
     EXPECT_FALSE(shows("basket.png"));
     EXPECT_FALSE(isCompleted("day", "shoplist"));
+}
+
+TEST_F(Shoplist, ReportsBadData) {
+    const auto withOnePlaceLess = [](XmlNode game) { without("position")(game.child("creationpositions")); };
+    const auto withUnknownIds = [](XmlNode game) {
+        for (XmlNode object : game.child("objects").children("object"))
+            object.setProperty("id", "plum");
+    };
+    expectEachReported("shoplist", {{"at least 6 <position>", withOnePlaceLess},
+                                    {"7 of 6 objects", withFirstPuzzle("numcontainers", "7")},
+                                    {"7 objects in 6 slots", withFirstPuzzle("maxobjects", "7")},
+                                    {"plumbox.png", withUnknownIds}});
 }
 
 } // namespace

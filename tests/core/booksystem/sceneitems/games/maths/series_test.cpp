@@ -1,6 +1,6 @@
 #include "core/booksystem/sceneitems/games/maths/series.hpp"
 
-#include "mathstest.hpp"
+#include "core/booksystem/sceneitems/games/bookgametest.hpp"
 #include "support/play/series.hpp"
 
 #include <set>
@@ -30,11 +30,13 @@ TEST(Pattern, EndsWithAnotherItemWhereItCan) {
     }
 }
 
-class Series : public MathsTest {
+class Series : public BookGameTest {
 protected:
+    Series() : BookGameTest("day") {}
+
     std::vector<SeriesMove> begin() {
         enterGame("day", "series");
-        watchGame();
+        recordEvents();
         return solveSeries(*this);
     }
     Vec2 sourceOtherThan(Vec2 source) {
@@ -48,7 +50,7 @@ TEST_F(Series, IsPlayedPastAWrongPieceToItsEndAndAgain) {
     EXPECT_TRUE(heard("en/series.mp3"));
     drag(sourceOtherThan(next.source), next.wagon);
     wait(500ms);
-    EXPECT_THAT(verdicts, ElementsAre("gameKO"));
+    EXPECT_THAT(events, ElementsAre("gameKO"));
     EXPECT_FALSE(shows("creator"));
     playSeries(*this);
     EXPECT_TRUE(isCompleted("day", "series"));
@@ -65,7 +67,7 @@ TEST_F(Series, TakesPiecesOnlyAtTheNextPositionAndKeepsThem) {
     drag(moves[0].source, moves[0].wagon - Vec2{0, 76});
     wait(300ms);
     EXPECT_FALSE(shows("creator"));
-    EXPECT_THAT(verdicts, ElementsAre());
+    EXPECT_THAT(events, ElementsAre());
 
     drag(moves[0].source, moves[0].wagon - Vec2{0, 74});
     wait(200ms);
@@ -73,7 +75,7 @@ TEST_F(Series, TakesPiecesOnlyAtTheNextPositionAndKeepsThem) {
     EXPECT_NEAR(find("creator")->contentBounds().yMax, moves[0].wagon.y + 22, 0.01);
     drag(moves[1].source, moves[1].wagon);
     drag(moves[2].source, moves[2].wagon);
-    EXPECT_THAT(verdicts, ElementsAre("gameOK", "gameOK", "gameIterationOK"));
+    EXPECT_THAT(events, ElementsAre("gameOK", "gameOK", "gameIterationOK"));
 }
 
 TEST_F(Series, TheHintShowsARightMove) {
@@ -92,19 +94,25 @@ TEST_F(Series, APieceStillHeldWhenTheRowIsFullGoesHome) {
     up(1);
     wait(300ms);
     EXPECT_EQ(findAll("creator").size(), moves.size());
-
-    pressBackButton();
-    wait(3s);
-    EXPECT_FALSE(shows("cell1"));
+    expectSilenceAfterLeaving();
 }
 
 TEST_F(Series, LeavesAPieceToTheChildWhateverTheDataSays) {
-    changeBook(R"(serielength="6" min="3" max="3" numpiecesatstart="3")",
-               R"(serielength="99" min="1" max="1" numpiecesatstart="99")");
-    const auto moves = begin();
+    enterChanged("series", [](XmlNode game) {
+        for (const auto& [name, value] :
+             {std::pair{"serielength", "99"}, {"min", "1"}, {"max", "1"}, {"numpiecesatstart", "99"}})
+            withFirstPuzzle(name, value)(game);
+    });
+    recordEvents();
+    const auto moves = solveSeries(*this);
     ASSERT_EQ(moves.size(), 1u);
     drag(moves[0].source, moves[0].wagon);
-    EXPECT_THAT(verdicts, ElementsAre("gameIterationOK"));
+    EXPECT_THAT(events, ElementsAre("gameIterationOK"));
+}
+
+TEST_F(Series, ReportsBadData) {
+    expectEachReported(
+        "series", {{"seriespositions", without("seriespositions")}, {"\"min\"", withFirstPuzzle("min", "")}});
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "core/booksystem/sceneitems/games/maths/tapflyingoperation.hpp"
 
-#include "mathstest.hpp"
+#include "core/booksystem/sceneitems/games/bookgametest.hpp"
 #include "support/play/flyingsums.hpp"
 
 namespace daybook {
@@ -8,14 +8,29 @@ namespace {
 
 using testing::ElementsAre;
 
-class Flyingsums : public MathsTest {
+class Flyingsums : public BookGameTest {
 protected:
+    Flyingsums() : BookGameTest("day") {}
+
     void begin() {
-        enterGame("day", "additions");
-        leadOnToFlyingsums(*this);
-        watchGame();
+        enterGame("day", "flyingsums");
+        recordEvents();
     }
     std::vector<Ref<maths::Flyer>> flyers() { return findAll<maths::Flyer>(); }
+
+    /// Stops the first flyers in a row, `gap` apart, and gives each the result or a wrong number.
+    std::vector<Ref<maths::Flyer>> lineUp(double gap, const std::vector<bool>& areRight) {
+        begin();
+        waitUntil([&] { return flyers().size() == areRight.size(); });
+        const auto all = flyers();
+        const std::string result = all[0]->pValue;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            all[i]->cancelTweens();
+            all[i]->position = {400 + gap * static_cast<double>(i), 500};
+            all[i]->pValue = areRight[i] ? result : "0";
+        }
+        return all;
+    }
 };
 
 TEST_F(Flyingsums, IsPlayedPastAWrongTapToItsEndAndAgain) {
@@ -24,7 +39,7 @@ TEST_F(Flyingsums, IsPlayedPastAWrongTapToItsEndAndAgain) {
     const Vec2 wrong = centerOf(waitForBalloon(*this, false));
     tap(wrong);
     tap(wrong);
-    EXPECT_THAT(verdicts, ElementsAre("gameKO"));
+    EXPECT_THAT(events, ElementsAre("gameKO"));
     wait(700ms);
     snap("sinking");
     playFlyingsums(*this);
@@ -32,6 +47,7 @@ TEST_F(Flyingsums, IsPlayedPastAWrongTapToItsEndAndAgain) {
     EXPECT_FALSE(isCompleted("day", "additions"));
 
     pressReplay();
+    EXPECT_THAT(flyers(), ElementsAre()) << "none of the last game is left hanging";
     wait(2s);
     EXPECT_FALSE(shows("taphint"));
     playFlyingsums(*this);
@@ -44,47 +60,62 @@ TEST_F(Flyingsums, TheHintRidesWithTheResultUntilItIsCaught) {
     const auto first = flyers().at(0);
     wait(5s);
     EXPECT_LT(distance(hint->position, first->position + Vec2{0, 50}), 1);
-    waitUntil([&] { return !first; }, 10s, "the end of the first flight");
+    waitUntil([&] { return !first; }, 15s, "the end of the first flight");
 
     waitUntil([&] { return hint->position.x > 300 && hint->position.x < 400; });
     tap(hint->localToContent());
-    EXPECT_THAT(verdicts, ElementsAre("gameIterationOK"));
+    EXPECT_THAT(events, ElementsAre("gameIterationOK"));
     EXPECT_FALSE(hint);
 
-    pressBackButton();
-    wait(5s);
-    EXPECT_EQ(scene(), "scenes.submenu");
+    expectSilenceAfterLeaving();
     EXPECT_THAT(flyers(), ElementsAre());
 }
 
 TEST_F(Flyingsums, WrongTapsJustBeforeARightOneDoNotCutThePauseShort) {
-    begin();
-    wait(9s);
-    // They are lined up by hand, and told what to carry.
-    const auto all = flyers();
-    ASSERT_GE(all.size(), 4u);
-    const std::string result = all[0]->pValue;
-    for (int i = 0; i < 4; ++i) {
-        all[i]->cancelTweens();
-        all[i]->position = {400 + 220 * i, 500};
-        all[i]->pValue = i < 2 ? "0" : result;
-    }
+    const auto all = lineUp(220, {false, false, true, true});
     for (int i = 0; i < 3; ++i)
         tap(all[i]->pText);
     wait(1s);
     tap(all[3]->pText);
-    EXPECT_THAT(verdicts, ElementsAre("gameKO", "gameKO", "gameIterationOK"));
+    EXPECT_THAT(events, ElementsAre("gameKO", "gameKO", "gameIterationOK"));
+}
+
+TEST_F(Flyingsums, TheResultIsCaughtThroughAWrongBalloonInFrontOfIt) {
+    tap(lineUp(0, {true, false})[0]->pText);
+    EXPECT_THAT(events, ElementsAre("gameKO", "gameIterationOK"));
+}
+
+TEST_F(Flyingsums, EvenTheLowestFlightIsWhollyInSightOnAWideScreen) {
+    options.screen = kScreen16x9;
+    const auto all = lineUp(300, {true, false});
+    all[0]->position.y = 350;
+    all[1]->position.y = 850;
+    snap("extremes");
+    EXPECT_LT(all[1]->contentBounds().yMax, engine().screen().height());
 }
 
 TEST_F(Flyingsums, AnExpressionIsAskedForWhereThePuzzleSaysSo) {
-    changeBook(R"(operations="addition" resulttype="value" max="3")",
-               R"(operations="addition,substraction" resulttype="operation" max="99")");
-    begin();
+    enterChanged("flyingsums", [](XmlNode game) {
+        withFirstPuzzle("resulttype", "operation")(game);
+        withFirstPuzzle("max", "99")(game);
+    });
+    recordEvents();
     wait(6s);
     const auto first = flyers().at(0);
-    EXPECT_THAT(first->pText->text(), testing::MatchesRegex("[0-9]+[-+][0-9]+"));
+    EXPECT_THAT(first->pText->text(), testing::MatchesRegex("[0-9]+[+][0-9]+"));
     tap(first->localToContent());
-    EXPECT_THAT(verdicts, ElementsAre("gameIterationOK"));
+    EXPECT_THAT(events, ElementsAre("gameIterationOK"));
+}
+
+TEST_F(Flyingsums, ReportsBadData) {
+    expectEachReported("flyingsums", {{"at least 2", withFirstPuzzle("max", "1")},
+                                      {"division", withFirstPuzzle("operations", "division")}});
+
+    enterChanged("flyingsums", [](XmlNode game) {
+        game.child("objects").child("item").setProperty("skeletonfile", "airship.json");
+    });
+    wait(5s);
+    expectErrorAndWayBack("flyingsums", "airship");
 }
 
 } // namespace

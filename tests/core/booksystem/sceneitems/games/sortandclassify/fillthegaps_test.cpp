@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/games/bookgametest.hpp"
 #include "core/libs/instructions/hint.hpp"
 #include "support/play/pictures.hpp"
+#include "support/play/rounds.hpp"
 #include "support/play/sorting.hpp"
 
 namespace daybook {
@@ -68,6 +69,19 @@ TEST_F(Sorting, ADropIsJudgedByTheFirstAreaThatItTouchesAndIsFinal) {
     expectSilenceAfterLeaving();
 }
 
+TEST_F(Sorting, APieceLetGoJustAfterAWrongOneGoesBackToo) {
+    enterFirstPuzzle();
+    recordEvents();
+    const Vec2 start = placeOf("hen.png");
+    down("hen.png", 1);
+    move(screenCenter(), 2, 1);
+    drag("cow.png", screenCenter());
+    up(1);
+    wait(500ms);
+    EXPECT_EQ(placeOf("hen.png"), start);
+    EXPECT_THAT(events, ElementsAre("gameKO"));
+}
+
 TEST_F(Sorting, WithACheckButtonPiecesSnapAnywhereAndOnlyMisplacedOnesGoBack) {
     enterFirstPuzzle([](XmlNode game) {
         const char* button = R"(<checkbutton left="666" top="300">checkbutton.png</checkbutton>)";
@@ -75,10 +89,6 @@ TEST_F(Sorting, WithACheckButtonPiecesSnapAnywhereAndOnlyMisplacedOnesGoBack) {
         keepOnly(piecesOf(game), [](const XmlNode& item) { return item.number("left", 0) < 600; });
     });
     recordEvents();
-    const auto check = [&] {
-        tap("checkbutton.png");
-        wait(900ms);
-    };
     const Vec2 henStart = placeOf("hen.png");
 
     carry("cow.png", {150, 400});
@@ -88,7 +98,7 @@ TEST_F(Sorting, WithACheckButtonPiecesSnapAnywhereAndOnlyMisplacedOnesGoBack) {
     EXPECT_EQ(placeOf("hen.png"), henStart) << "out of reach";
     carry("hen.png", {765, 515});
     EXPECT_EQ(placeOf("hen.png"), Vec2(575, 505));
-    check();
+    pressCheckButton(*this);
     EXPECT_EQ(placeOf("cow.png"), Vec2(125, 515));
     EXPECT_EQ(placeOf("hen.png"), henStart);
 
@@ -96,7 +106,7 @@ TEST_F(Sorting, WithACheckButtonPiecesSnapAnywhereAndOnlyMisplacedOnesGoBack) {
     carry("whale.png", {305, 515});
     carry("whale.png", {575, 505});
     carry("hen.png", {305, 515});
-    check();
+    pressCheckButton(*this);
     EXPECT_THAT(events, ElementsAre("gameKO", "gameIterationOK"));
     EXPECT_TRUE(heard("allhome.mp3"));
 }

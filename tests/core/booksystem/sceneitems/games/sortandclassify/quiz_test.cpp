@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/games/bookgametest.hpp"
 #include "support/play/pictures.hpp"
 #include "support/play/quiz.hpp"
+#include "support/play/rounds.hpp"
 
 #include <set>
 
@@ -31,11 +32,6 @@ protected:
         wait(500ms);
     }
 
-    void check() {
-        tap("checkbutton.png");
-        wait(900ms);
-    }
-
     bool liesAt(const Ref<Image>& card, Vec2 at) { return distance(centerOf(card), at) < 1; }
 };
 
@@ -45,7 +41,7 @@ TEST_F(SortingQuiz, IsWonAfterAWrongCheckAndReplayed) {
     put(right, windowsFor(*right)[2]);
     const auto wrong = topCard();
     put(wrong, windowsFor(*wrong, false)[0]);
-    check();
+    pressCheckButton(*this);
     EXPECT_THAT(events, ElementsAre("gameKO"));
     EXPECT_TRUE(liesAt(right, windowsFor(*right)[2]));
     EXPECT_EQ(topCard(), wrong);
@@ -88,7 +84,7 @@ TEST_F(SortingQuiz, ACardCaughtOnItsWayBackStaysUnderTheFinger) {
 }
 
 TEST_F(SortingQuiz, EmptyWindowsAreWrongAndAPendingCheckEndsWithTheGame) {
-    check();
+    pressCheckButton(*this);
     EXPECT_THAT(events, ElementsAre("gameKO"));
     dealStack(*this);
     tap("checkbutton.png");

@@ -20,11 +20,6 @@ protected:
         wait(1700ms);
         recordEvents();
     }
-
-    static Change withNumObjects(const std::string& count) {
-        return
-            [count](XmlNode game) { game.child("puzzles").child("puzzle").setProperty("numobjects", count); };
-    }
 };
 
 TEST_F(Recycling, IsWonAfterAWrongBinAndReplayed) {
@@ -72,6 +67,27 @@ TEST_F(Recycling, TheFirstLidUnderAThingIsOpenUntilItHasGoneIn) {
     EXPECT_THAT(events, IsEmpty());
 }
 
+TEST_F(Recycling, AThingLetGoWhileAnotherFliesInLandsAgain) {
+    enterAndLetFall();
+    const auto things = litter(*this);
+    const Vec2 home = things[1]->position;
+    down(things[1], 1);
+    move({100, 400}, 2, 1);
+    drag(things[0], binFor(*things[0]));
+    up(1);
+    wait(400ms);
+    EXPECT_EQ(things[1]->position, home);
+}
+
+TEST_F(Recycling, AFingerPassingOverAFallingThingDoesNotStopIt) {
+    enterGame("sunset", "recycling");
+    const auto thing = litter(*this).back();
+    down({10, 400});
+    move(thing);
+    wait(2s);
+    EXPECT_GT(thing->position.y, 700);
+}
+
 TEST_F(Recycling, AThingCaughtInTheAirHangsThereAndThenLands) {
     enterGame("sunset", "recycling");
     const auto thing = litter(*this).back();
@@ -89,7 +105,7 @@ TEST_F(Recycling, AThingCaughtInTheAirHangsThereAndThenLands) {
 
 TEST_F(Recycling, AskedForMoreThanThereIsItShowsEachThingOnce) {
     enterChanged("recycling", [](XmlNode game) {
-        withNumObjects("99")(game);
+        withFirstPuzzle("numobjects", "99")(game);
         keepOnly(game.child("objects"), [](const XmlNode& item) { return item.integer("id") == 2; });
     });
     wait(1700ms);
@@ -104,8 +120,8 @@ TEST_F(Recycling, AskedForMoreThanThereIsItShowsEachThingOnce) {
 
 TEST_F(Recycling, ReportsBadData) {
     expectEachReported("recycling", {{"containers", without("containers")},
-                                     {"<position>", withNumObjects("8")},
-                                     {"numobjects", withNumObjects("0")},
+                                     {"<position>", withFirstPuzzle("numobjects", "8")},
+                                     {"numobjects", withFirstPuzzle("numobjects", "0")},
                                      {"has no container", [](XmlNode game) {
                                           game.child("objects").child("item").setProperty("id", "7");
                                       }}});
