@@ -66,6 +66,11 @@ TEST_F(Cooking, BoilingMakesARawPotatoGoodAndTooMuchOfItSpoilsIt) {
         leaveStation();
         EXPECT_DOUBLE_EQ(cooked(other), total);
     }
+    const Bitmap look = lookOf(*other);
+    int inked = 0;
+    for (std::size_t red = 0; red < look.pixels.size(); red += 4)
+        inked += look.pixels[red] < 0x50 && look.pixels[red + 3] == 255;
+    EXPECT_GT(inked, 1000) << "however pale it gets, its outline stays dark";
     EXPECT_EQ(feed(other), "uneatable");
 }
 

@@ -117,12 +117,14 @@ TEST_F(Hub, TheSeventhDishThrowsOutTheOldest) {
         take("cheese.png");
     ASSERT_THAT(foods(), SizeIs(7));
 
+    waitUntil([&] { return std::abs(std::fmod(seconds(engine().now()), 1) - 0.8) < 0.05; });
     tap(fridge()->pItems.at(0));
-    wait(100ms);
-    EXPECT_TRUE(oldest) << "it is still in the air";
+    wait(200ms);
+    tap(fridge()->pItems.at(0));
+    ASSERT_THAT(collection().getGroups(), SizeIs(8)) << "the eighth comes while the first is in the air";
     wait(1s);
     EXPECT_FALSE(oldest);
-    EXPECT_THAT(foods(), SizeIs(7));
+    EXPECT_THAT(foods(), SizeIs(6));
     EXPECT_THAT(collection().getGroups(), SizeIs(6));
 }
 
