@@ -25,6 +25,14 @@ std::size_t nextCharacter(std::string_view text, std::size_t at) {
     return std::find_if_not(text.begin() + at + 1, text.end(), isContinuation) - text.begin();
 }
 
+Uint32 codePointOf(std::string_view bytes) {
+    const unsigned leadBits = bytes.size() == 1 ? 0xff : 0x7f >> std::min<std::size_t>(bytes.size(), 7);
+    Uint32 point = static_cast<unsigned char>(bytes[0]) & leadBits;
+    for (const unsigned char byte : bytes.substr(1))
+        point = point << 6 | (byte & 0x3f);
+    return point;
+}
+
 /// How far below the top of its line the baseline lies when numerals and capitals are centred in the line.
 double baselineOf(TTF_Font* face, double lineHeight) {
     int numeralHeight = 0;
@@ -104,6 +112,16 @@ void Font::wrap(std::string_view paragraph, double ems, std::vector<std::string>
         lines.emplace_back(paragraph.substr(0, end));
         paragraph.remove_prefix(std::min(paragraph.find_first_not_of(' ', end), paragraph.size()));
     } while (!paragraph.empty());
+}
+
+bool Font::hasGlyphsFor(std::string_view text) const {
+    for (std::size_t at = 0, next = 0; at < text.size(); at = next) {
+        next = nextCharacter(text, at);
+        const Uint32 character = codePointOf(text.substr(at, next - at));
+        if (character >= ' ' && !TTF_GlyphIsProvided32(pMeasuring.get(), character))
+            return false;
+    }
+    return true;
 }
 
 TextLayout Font::layOut(std::string_view text, const TextStyle& style) const {

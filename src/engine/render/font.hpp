@@ -23,6 +23,8 @@ public:
     Font& operator=(const Font&) = delete;
     ~Font();
 
+    /// False when some character would be drawn as the sign for a missing one.
+    bool hasGlyphsFor(std::string_view text) const;
     TextLayout layOut(std::string_view text, const TextStyle& style) const;
     /// White on transparent.
     Bitmap draw(const TextLayout& layout, double pixelsPerUnit) const;
