@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Draws every screen and stage at 4:3 and at 16:9, and lays the pictures out on sheets in build/contactsheet/.
+# contactsheet.sh [LANGUAGE]: the pictures are the snaps of the tests that play the app.
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")/.."
+# shellcheck source=tools/setup.sh
+source tools/setup.sh
+
+language=${1:-en}
+sheets=build/contactsheet
+install_packages tools/packages.txt tools/packages-check.txt
+build_preset . check
+rm -rf "$sheets"
+
+draw() {
+    DAYBOOK_SIZE=$1 DAYBOOK_SHOTS=$sheets/$1 build/check/test_app_childhood --gtest_brief=1 \
+        --gtest_filter="*Childhood*/$language:Sightseeing.*"
+    local pictures
+    mapfile -t pictures < <(printf '%s\n' "$sheets/$1"/*.png | sort --version-sort)
+    montage "${pictures[@]}" -tile 5x6 -geometry 400x+3+3 -background '#4a3352' "$sheets/$1-%02d.jpg"
+}
+
+draw 1280x960 &
+narrow=$!
+draw 1334x750
+wait $narrow
+ls "$sheets"/*.jpg
