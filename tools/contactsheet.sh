@@ -17,7 +17,7 @@ draw() {
         --gtest_filter="*Childhood*/$language:Sightseeing.*"
     local pictures
     mapfile -t pictures < <(printf '%s\n' "$sheets/$1"/*.png | sort --version-sort)
-    montage "${pictures[@]}" -tile 5x6 -geometry 400x+3+3 -background '#4a3352' "$sheets/$1-%02d.jpg"
+    montage "${pictures[@]}" -tile 4x5 -geometry "33%x33%+3+3" -background '#4a3352' "$sheets/$1-%02d.jpg"
 }
 
 draw 1280x960 &

@@ -27,7 +27,8 @@ std::ostream& operator<<(std::ostream& stream, const Child& child) {
 /// Reads every text that the app shows, and fails on those that are not fit to be seen.
 class Proofreader : public Owner {
 public:
-    explicit Proofreader(AppTest& test) : Owner(test.engine()), pFont(engine().files(), "resource/fonts/text.ttf") {
+    explicit Proofreader(AppTest& test)
+        : Owner(test.engine()), pFont(engine().files(), "resource/fonts/text.ttf") {
         every(200ms, [this, &test] {
             for (const auto& text : test.findAll<Text>())
                 if (pRead.insert({text->text(), text->style().fontSize}).second)
@@ -183,16 +184,13 @@ TEST_P(Childhood, EveryGameIsWonAndEveryStickerIsKept) {
     expectEverySticker();
 }
 
-INSTANTIATE_TEST_SUITE_P(In, Childhood,
-                         testing::Values(Child{"en", kScreen4x3, Platform::Desktop},
-                                         Child{"es", kScreen16x9, Platform::Android},
-                                         Child{"la", kScreen2x1, Platform::Desktop},
-                                         Child{"de", kScreen4x3, Platform::Ios},
-                                         Child{"fr", kScreen16x9, Platform::Desktop},
-                                         Child{"it", kScreen2x1, Platform::Android},
-                                         Child{"pt", {1920, 1200}, Platform::Desktop},
-                                         Child{"ru", kScreen16x9, Platform::Ios}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    In, Childhood,
+    testing::Values(Child{"en", kScreen4x3, Platform::Desktop}, Child{"es", kScreen16x9, Platform::Android},
+                    Child{"la", kScreen2x1, Platform::Desktop}, Child{"de", kScreen4x3, Platform::Ios},
+                    Child{"fr", kScreen16x9, Platform::Desktop}, Child{"it", kScreen2x1, Platform::Android},
+                    Child{"pt", {1920, 1200}, Platform::Desktop}, Child{"ru", kScreen16x9, Platform::Ios}),
+    testing::PrintToStringParamName());
 
 } // namespace
 } // namespace daybook

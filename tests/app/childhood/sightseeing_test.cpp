@@ -10,7 +10,8 @@ using Sightseeing = JourneyTest;
 
 TEST_F(Sightseeing, TheKitchensOtherRooms) {
     using namespace kitchen;
-    for (const char* room : {kBoilScene, kFryScene, kGrillScene, kMicrowaveScene, kMixScene, kFoodEditorScene}) {
+    for (const char* room :
+         {kBoilScene, kFryScene, kGrillScene, kMicrowaveScene, kMixScene, kFoodEditorScene}) {
         enter(room);
         wait(3s);
         EXPECT_FALSE(findAll<Image>().empty()) << room;
