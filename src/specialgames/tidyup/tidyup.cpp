@@ -19,6 +19,15 @@ constexpr double kReach = 150;
 constexpr std::size_t kHintedObject = 4;
 constexpr Duration kEndDelay = 5s;
 
+// From the centre of the screen
+constexpr Vec2 kToyBoxPlace{-490, 290};
+constexpr Vec2 kBroomPlace{0, 200};
+
+constexpr double kBroomOffScreen = 100;
+constexpr double kBroomExit = 1500;
+constexpr Duration kBroomSlideTime = 300ms;
+constexpr Vec2 kHintedStroke{250, 0};
+
 constexpr const char* kFish = "fish";
 constexpr const char* kPillow = "pillow";
 
@@ -62,7 +71,7 @@ void TidyUp::create() {
     const Vec2 center = screen().center();
     view().addAt<Image>(center, kImages + "background.jpg", kDesignCanvas);
     pFrontLayer = view().addAt<Image>(center, kImages + "frontlayer.png", kDesignCanvas);
-    pToyBox = view().addAt<ToyBox>(center + Vec2{-490, 290});
+    pToyBox = view().addAt<ToyBox>(center + kToyBoxPlace);
     for (const auto& [file, size, fromCenter, rotation] : kPictures) {
         pPictures.push_back(view().addAt<Image>(center + fromCenter, kImages + file, size));
         pPictures.back()->rotation = rotation;
@@ -252,13 +261,13 @@ void TidyUp::bringBroom() {
     speak("tidyup_broom.mp3");
     const auto offer = [this] {
         const Vec2 at = pBroom->position;
-        showHint(newDragHint(view(), {.from = at, .to = at + Vec2{250, 0}, .backvisible = true}));
+        showHint(newDragHint(view(), {.from = at, .to = at + kHintedStroke, .backvisible = true}));
         makeDraggable(*pBroom, onTouchBroom());
     };
-    const Vec2 center = screen().center();
-    pBroom = view().addAt<Broom>({-100, center.y + 200});
+    const Vec2 place = screen().center() + kBroomPlace;
+    pBroom = view().addAt<Broom>({-kBroomOffScreen, place.y});
     pBroom->to(
-        {.x = center.x, .time = 300ms, .delay = 500ms, .easing = easing::outQuad, .onComplete = offer});
+        {.x = place.x, .time = kBroomSlideTime, .delay = 500ms, .easing = easing::outQuad, .onComplete = offer});
 }
 
 Drag TidyUp::onTouchBroom() {
@@ -275,7 +284,11 @@ Drag TidyUp::onTouchBroom() {
         if (pGarbage.size() < 2)
             finishSweep();
     };
-    return {.onGrab = grab, .onMove = move};
+    // It stays where it is let go, so it must not be left under a side bar or outside the window.
+    const auto inSight = [this](Vec2 wanted) {
+        return Bounds::around(screen().center(), visibleCanvas(app()).size()).clamp(wanted);
+    };
+    return {.onGrab = grab, .limit = inSight, .onMove = move};
 }
 
 void TidyUp::finishSweep() {
@@ -285,7 +298,7 @@ void TidyUp::finishSweep() {
     pBroom->removeListeners();
     sparkle(pBroom->position);
     // On the widest phones the room reaches further than its usual way out.
-    pBroom->to({.x = std::max(1500.0, fromRight(-100)), .time = 300ms, .easing = easing::inQuad});
+    pBroom->to({.x = std::max(kBroomExit, fromRight(-kBroomOffScreen)), .time = kBroomSlideTime, .easing = easing::inQuad});
     finishStep();
 }
 

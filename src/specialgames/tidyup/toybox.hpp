@@ -9,7 +9,6 @@ class ToyBox : public Group {
 public:
     explicit ToyBox(Engine& engine);
 
-    /// In the order in which they came.
     std::vector<Ref<DisplayObject>> pPlacedObjects;
     Ref<DisplayObject> pBack;
     Ref<DisplayObject> pFront;

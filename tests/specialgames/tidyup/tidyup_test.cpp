@@ -1,13 +1,12 @@
-#include "support/play/tidyup.hpp"
+#include "specialgames/tidyup/tidyup.hpp"
 
 #include "core/soundmanager.hpp"
+#include "support/play/tidyup.hpp"
 
 namespace daybook::tidyup {
 namespace {
 
 using namespace testing;
-
-constexpr const char* kScene = "specialgames.tidyup.tidyup";
 
 class TidyUpGame : public JourneyTest {
 protected:
@@ -43,7 +42,7 @@ TEST_F(TidyUpGame, IsPlayedToItsEndAndReplayedWithANewMess) {
     EXPECT_THAT(rubbish(*this), IsEmpty());
 
     pressReplay();
-    EXPECT_EQ(scene(), kScene);
+    EXPECT_EQ(scene(), kGame.firstScene);
     EXPECT_FALSE(bowl);
     EXPECT_NE(object("fish.png")->pOriginal, bowl->pOriginal);
     EXPECT_THAT(onTheFloor(*this), SizeIs(14));
@@ -65,7 +64,7 @@ TEST_F(TidyUpGame, AllOfTheMessIsInSightAndNothingIsPutAwayByAMereTouch) {
         for (const Vec2 goal : {Vec2{176, 770}, {707, 570.5}, {991, 552}, {478, 562.5}})
             EXPECT_GT(distance(area.clamp(goal), goal), 150);
     }
-    enter(kScene);
+    enter(kGame.firstScene);
     playTidyUp(*this);
 }
 
@@ -75,13 +74,13 @@ TEST_F(TidyUpGame, EveryToyOfTheCatalogueHasItsPictureAndAShortCatalogueRepeats)
     writeResource(kImages + "objects/objects.xml", R"(<items>
         <item id="toy" width="90" height="90">ball.png</item>
         <item id="toy" width="90" height="90">drum.png</item></items>)");
-    enter(kScene);
+    enter(kGame.firstScene);
     EXPECT_THAT(findAll("ball.png"), SizeIs(5));
     EXPECT_THAT(findAll("drum.png"), SizeIs(5));
 }
 
 TEST_F(TidyUpGame, APillowLightsAllThreePlacesButFitsOnlyItsOwn) {
-    enter(kScene);
+    enter(kGame.firstScene);
     const auto pillow = object("pillow1.png");
     pickUp(pillow);
     wait(600ms);
@@ -101,7 +100,7 @@ TEST_F(TidyUpGame, APillowLightsAllThreePlacesButFitsOnlyItsOwn) {
 }
 
 TEST_F(TidyUpGame, TheBowlSnapsOntoItsSilhouetteFromAHundredAndFiftyAway) {
-    enter(kScene);
+    enter(kGame.firstScene);
     const auto bowl = object("fish.png");
     const Vec2 place = findEvenHidden("fish_sil.png")->position;
     const Vec2 base = place + Vec2{0, 43.5};
@@ -123,7 +122,7 @@ TEST_F(TidyUpGame, TheBowlSnapsOntoItsSilhouetteFromAHundredAndFiftyAway) {
 }
 
 TEST_F(TidyUpGame, ToysFillTheSlotsInTurnBehindTheFrontOfTheBox) {
-    enter(kScene);
+    enter(kGame.firstScene);
     const auto front = find("toyboxfront.png");
     for (const Vec2 slot : {Vec2{-82, 44}, {-37, 48}, {-82, 23}}) {
         const auto toy = aToy();
@@ -136,7 +135,7 @@ TEST_F(TidyUpGame, ToysFillTheSlotsInTurnBehindTheFrontOfTheBox) {
 }
 
 TEST_F(TidyUpGame, MovesOnToTheBroomOnceWhenTheLastTwoFlyTogether) {
-    enter(kScene);
+    enter(kGame.firstScene);
     putAway(*this, 2);
     const auto last = onTheFloor(*this);
     for (const int finger : {0, 1}) {
@@ -152,7 +151,7 @@ TEST_F(TidyUpGame, MovesOnToTheBroomOnceWhenTheLastTwoFlyTogether) {
 }
 
 TEST_F(TidyUpGame, TheBroomFlicksRubbishTheWayItMoves) {
-    enter(kScene);
+    enter(kGame.firstScene);
     putAway(*this);
     waitFor("draghint");
     const auto bit = rubbish(*this).back();
@@ -170,8 +169,22 @@ TEST_F(TidyUpGame, TheBroomFlicksRubbishTheWayItMoves) {
     EXPECT_FALSE(bit);
 }
 
+TEST_F(TidyUpGame, TheBroomCannotBeLostOutsideTheRoom) {
+    options.screen = kScreen2x1;
+    enter(kGame.firstScene);
+    putAway(*this);
+    waitFor("draghint");
+    const Bounds room = Bounds::around(screenCenter(), {1334, 752});
+    for (const Vec2 away : {Vec2{-2000, 0}, {0, 2000}, {2000, -2000}}) {
+        const Vec2 handle = find("broom.png")->localToContent();
+        drag(handle + (screenCenter() - handle).normalized() * 10, screenCenter() + away);
+        EXPECT_TRUE(room.contains(centerOf("broom.png")));
+        EXPECT_NE(find("broom.png")->localToContent(), handle);
+    }
+}
+
 TEST_F(TidyUpGame, PicturesWaitTheirTurnCountOnceAndEndTheGameFiveSecondsLater) {
-    enter(kScene);
+    enter(kGame.firstScene);
     tap("picture1.png");
     putAway(*this);
     sweep(*this);
