@@ -74,13 +74,13 @@ void defineScenes(App& app) {
     app.define<cookjam::CutFruits>(cookjam::kCutFruitsScene);
     app.define<cookjam::PreparePot>(cookjam::kPreparePotScene);
     app.define<cookjam::FillBote>(cookjam::kFillBoteScene);
-    app.define<sheepcounting::SheepCounting>(sheepcounting::kSheepCountingScene);
+    app.define<sheepcounting::SheepCounting>(sheepcounting::kGame.firstScene);
     app.define<breakfast::SliceFruit>(breakfast::kSliceFruitScene);
     app.define<breakfast::MilkAndCereals>(breakfast::kMilkAndCerealsScene);
     app.define<breakfast::SetTheTable>(breakfast::kSetTheTableScene);
     app.define<tidyup::TidyUp>(tidyup::kGame.firstScene);
-    app.define<bikerace::BikeRace>(bikerace::kScene);
-    app.define<feedfishes::FeedFishes>(feedfishes::kScene);
+    app.define<bikerace::BikeRace>(bikerace::kGame.firstScene);
+    app.define<feedfishes::FeedFishes>(feedfishes::kGame.firstScene);
 }
 
 } // namespace daybook

@@ -5,6 +5,7 @@
 #include "core/libs/instructions/tap.hpp"
 #include "engine/base/log.hpp"
 #include "engine/display/shapes.hpp"
+#include "specialgames/bikerace/names.hpp"
 
 namespace daybook::bikerace {
 namespace {
@@ -19,7 +20,6 @@ constexpr Vec2 kWordOffset{0, -30};
 constexpr double kWordFontSize = 150;
 constexpr Color kWordColor = Color::hex(0xf5aa00);
 constexpr TextStroke kWordOutline{Color::hex(0x872b10), 3};
-constexpr double kUngrown = 0.0001;
 constexpr Duration kWordInterval = 1500ms;
 constexpr Duration kWordGrowsAt = 100ms;
 constexpr Duration kWordGrowTime = 500ms;
@@ -81,7 +81,7 @@ void BikeRace::countDown(int number, const std::string& word, Callback onFaded) 
                                        .color = kWordColor,
                                        .stroke = kWordOutline});
     text->alpha = 0;
-    text->setScale(kUngrown);
+    text->setScale(kVanished);
 
     const Duration turn = (number - 1) * kWordInterval;
     const auto sayIt = [this, number] {

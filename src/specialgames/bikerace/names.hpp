@@ -1,11 +1,9 @@
-// The bike race's scene and folders.
+// The bike race's folders.
 #pragma once
 
 #include <string>
 
 namespace daybook::bikerace {
-
-inline constexpr const char* kScene = "specialgames.bikerace.bikerace";
 
 inline std::string imageFile(const std::string& name) {
     return "specialgames/bikerace/images/" + name;

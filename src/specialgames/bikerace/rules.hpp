@@ -16,7 +16,7 @@ struct Lane {
     const char* id;
     const char* skeleton;
     Vec2 start;
-    /// From the bike's position to where its front wheel stands.
+    /// From the bike's position to the point that has to cross the line.
     Vec2 front;
 };
 inline constexpr Lane kFarLane{"computer2", "computerbike2.json", {-400, -60}, {75, 0}};

@@ -6,6 +6,7 @@
 #include "core/libs/instructions/tap.hpp"
 #include "core/libs/particledesigner.hpp"
 #include "engine/input/drag.hpp"
+#include "specialgames/feedfishes/names.hpp"
 
 namespace daybook::feedfishes {
 namespace {
@@ -80,6 +81,7 @@ void FeedFishes::addFoodButton() {
 void FeedFishes::onTouchFoodButton() {
     sounds().playFX("tap");
     sounds().stopVoiceOff();
+    // The hint moves on from the button to the fish, and is gone for good once the child has dragged.
     if (pHint)
         showHint(newDragHint(
             view(),

@@ -5,7 +5,6 @@
 #include "specialgames/common/specialgame.hpp"
 #include "specialgames/feedfishes/fish.hpp"
 #include "specialgames/feedfishes/foodpot.hpp"
-#include "specialgames/feedfishes/names.hpp"
 
 namespace daybook {
 class ProgressBar;
@@ -13,9 +12,11 @@ class ProgressBar;
 
 namespace daybook::feedfishes {
 
+inline constexpr GameIdentity kGame{"fish", "specialgames.feedfishes.feedfishes"};
+
 class FeedFishes : public SpecialGame {
 public:
-    explicit FeedFishes(App& app) : SpecialGame(app, {"fish", kScene}) {}
+    explicit FeedFishes(App& app) : SpecialGame(app, kGame) {}
 
 private:
     void create() override;
@@ -42,7 +43,6 @@ private:
     Ref<Image> pFrontBar;
     Ref<Image> pFoodButton;
     Ref<ProgressBar> pProgressBar;
-    /// First a tap on the button, then a drag from the fish, and none once the child has dragged.
     std::vector<Ref<FoodPiece>> pPieces;
     Sound pBiteSound;
     std::optional<Vec2> pTouchPoint;

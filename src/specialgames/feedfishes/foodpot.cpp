@@ -35,12 +35,14 @@ FoodPot::FoodPot(Engine& engine, std::function<void(Vec2)> onShake)
     : Group(engine), pOnShake(std::move(onShake)), pImage(add<Image>(imageFile("foodpot.png"), kPotSize)) {
     position = kHome;
     pImage->rotation = kLiftedAngle;
+    pImage->visible = false;
 }
 
 void FoodPot::feedFishes() {
     if (pIsRunning)
         return;
     pIsRunning = true;
+    pImage->visible = true;
     to({.y = kEndOfRun.y, .time = kDropTime, .easing = easing::outQuad, .onComplete = [this] {
             shakePot();
         }});
@@ -61,6 +63,8 @@ void FoodPot::shakePot() {
 void FoodPot::goHome() {
     position = kHome;
     pImage->cancelTweens();
+    // Stopped in mid-shake, its lid would hang into the picture until the next run.
+    pImage->visible = false;
     pIsRunning = false;
 }
 

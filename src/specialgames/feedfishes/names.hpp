@@ -1,11 +1,9 @@
-// The scene and the folders of "feed the fish".
+// The folders of "feed the fish".
 #pragma once
 
 #include <string>
 
 namespace daybook::feedfishes {
-
-inline constexpr const char* kScene = "specialgames.feedfishes.feedfishes";
 
 inline std::string imageFile(const std::string& name) {
     return "specialgames/feedfishes/images/" + name;

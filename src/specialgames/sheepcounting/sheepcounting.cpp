@@ -15,6 +15,7 @@ const std::string kSounds = "specialgames/sheepcounting/sound/";
 constexpr Vec2 kHintOffset{0, -50};
 constexpr int kShortestGapMs = 3000;
 constexpr int kLongestGapMs = 5000;
+constexpr Duration kBleatDelay = 500ms;
 constexpr Duration kRestartDelay = 3000ms;
 constexpr Duration kEndDelay = 4500ms;
 
@@ -29,6 +30,8 @@ void SheepCounting::create() {
     pFrontGround = layer.group("frontground");
     pProgressBar = layer.item<ProgressBar>("progressbar");
 
+    // A sheep in the barn is out of reach: a jump from there would end in the fence.
+    pFrontGround->swallowTouches();
     addVeil();
     pSleeper->setAnimation(0, "sleep", true);
     pProgressBar->reset();
@@ -51,7 +54,7 @@ void SheepCounting::didShow() {
 void SheepCounting::onPlayButton() {
     // A finger that was still on the button as the veil went would otherwise start a second song.
     pPlayButton->setCallback(nullptr);
-    pInstructions = newTapHint(*pLayer, Vec2{});
+    pHint = newTapHint(*pLayer, Vec2{});
     pVeil->visible = false;
     pSleeper->setAnimation(0, "sleep", true);
     pSong = audio().play(*this, pLullaby, {.onEnd = [this](const SoundEnd& end) { audioListener(end); }});
@@ -64,22 +67,21 @@ void SheepCounting::createSheep() {
     sheep->onTouch([this, &touched = *sheep](const Touch& touch) { onSheepTouch(touched, touch); });
     pSheep.push_back(sheep);
 
-    if (pInstructions)
-        pInstructions->toFront();
+    hintToFront();
     pFrontGround->toFront();
     pSleeper->toFront();
     pProgressBar->pDisplayGroup->toFront();
 
-    pTimer = after(Duration(random().between(kShortestGapMs, kLongestGapMs)), [this] { createSheep(); });
-    if (pSheep.size() == 1 && pInstructions) {
+    pTimer = after(1ms * random().between(kShortestGapMs, kLongestGapMs), [this] { createSheep(); });
+    if (pSheep.size() == 1 && pHint) {
         sheep->pHasInstructions = true;
-        pInstructions->position = sheep->position + kHintOffset;
-        pInstructions->startAnimation();
+        pHint->position = sheep->position + kHintOffset;
+        pHint->startAnimation();
     }
 }
 
 void SheepCounting::onSheepTouch(Sheep& sheep, const Touch& touch) {
-    pInstructions.discard();
+    dismissHint();
     if (pGameFinished || !touch.began())
         return;
     audio().play(kSounds + "boing.mp3");
@@ -95,8 +97,8 @@ void SheepCounting::onEnterFrame() {
 
 void SheepCounting::moveSheep(Sheep& sheep) {
     sheep.advance();
-    if (sheep.pHasInstructions && pInstructions)
-        pInstructions->position = sheep.position + kHintOffset;
+    if (sheep.pHasInstructions && pHint)
+        pHint->position = sheep.position + kHintOffset;
 
     if (sheep.hasLeft())
         sheep.remove();
@@ -107,7 +109,7 @@ void SheepCounting::moveSheep(Sheep& sheep) {
 }
 
 void SheepCounting::crash(Sheep& sheep) {
-    pInstructions.discard();
+    dismissHint();
     setAllSheepsToCrash();
     pGameFinished = true;
     pSong.cancel();
@@ -116,7 +118,7 @@ void SheepCounting::crash(Sheep& sheep) {
     sheep.tumble();
     audio().play(kSounds + "scratch.mp3");
     audio().play(kSounds + "farmer.mp3");
-    after(500ms, [this] { audio().play(kSounds + "bah.mp3"); });
+    after(kBleatDelay, [this] { audio().play(kSounds + "bah.mp3"); });
     pTimer.replace(after(kRestartDelay, [this] { restart(); }));
 }
 

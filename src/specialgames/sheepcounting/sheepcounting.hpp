@@ -8,18 +8,17 @@ namespace daybook {
 class ElasticButtonItem;
 class ProgressBar;
 class SpineObject;
-class TapHint;
 } // namespace daybook
 
 namespace daybook::sheepcounting {
 
-inline constexpr const char* kSheepCountingScene = "specialgames.sheepcounting.sheepcounting";
+inline constexpr GameIdentity kGame{"sheepcounting", "specialgames.sheepcounting.sheepcounting"};
 
 class Sheep;
 
 class SheepCounting : public SpecialGame {
 public:
-    explicit SheepCounting(App& app) : SpecialGame(app, {"sheepcounting", kSheepCountingScene}) {}
+    explicit SheepCounting(App& app) : SpecialGame(app, kGame) {}
 
     /// Level 0 leaves out the spoken introduction.
     void startGame(int level) override { SpecialGame::restart(level != 0); }
@@ -48,7 +47,6 @@ private:
     Ref<SpineObject> pSleeper;
     Ref<Group> pFrontGround;
     Ref<ProgressBar> pProgressBar;
-    Ref<TapHint> pInstructions;
     std::vector<Ref<Sheep>> pSheep;
 
     Sound pLullaby;

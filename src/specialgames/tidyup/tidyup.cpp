@@ -266,8 +266,11 @@ void TidyUp::bringBroom() {
     };
     const Vec2 place = screen().center() + kBroomPlace;
     pBroom = view().addAt<Broom>({-kBroomOffScreen, place.y});
-    pBroom->to(
-        {.x = place.x, .time = kBroomSlideTime, .delay = 500ms, .easing = easing::outQuad, .onComplete = offer});
+    pBroom->to({.x = place.x,
+                .time = kBroomSlideTime,
+                .delay = 500ms,
+                .easing = easing::outQuad,
+                .onComplete = offer});
 }
 
 Drag TidyUp::onTouchBroom() {
@@ -298,7 +301,9 @@ void TidyUp::finishSweep() {
     pBroom->removeListeners();
     sparkle(pBroom->position);
     // On the widest phones the room reaches further than its usual way out.
-    pBroom->to({.x = std::max(kBroomExit, fromRight(-kBroomOffScreen)), .time = kBroomSlideTime, .easing = easing::inQuad});
+    pBroom->to({.x = std::max(kBroomExit, fromRight(-kBroomOffScreen)),
+                .time = kBroomSlideTime,
+                .easing = easing::inQuad});
     finishStep();
 }
 

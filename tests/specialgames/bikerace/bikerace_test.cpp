@@ -1,6 +1,7 @@
 #include "specialgames/bikerace/bikerace.hpp"
 
 #include "engine/render/texture.hpp"
+#include "specialgames/bikerace/names.hpp"
 #include "support/play/bikerace.hpp"
 
 namespace daybook::bikerace {
@@ -57,7 +58,7 @@ TEST_F(BikeRaceTest, IsWonFromTheMenuAndReplayedAfresh) {
     EXPECT_TRUE(isCompleted("sunset", "bikerace"));
 
     pressReplay();
-    waitForScene(kScene);
+    waitForScene(kGame.firstScene);
     EXPECT_EQ(bike(kUserLane)->position, start);
     startBikeRace(*this);
     pedalToTheFinish(*this, 400ms);
@@ -67,7 +68,7 @@ TEST_F(BikeRaceTest, IsWonFromTheMenuAndReplayedAfresh) {
 TEST_F(BikeRaceTest, ThreePressesASecondWinWhateverTheComputersLuck) {
     for (options.seed = 2; options.seed <= 6; ++options.seed) {
         restart();
-        enter(kScene);
+        enter(kGame.firstScene);
         startBikeRace(*this);
         pedalToTheFinish(*this);
         EXPECT_EQ(bike(kUserLane)->getCurrentAnimation(1), "happymouth") << "seed " << options.seed;
@@ -95,8 +96,26 @@ TEST_F(BikeRaceTest, IsLostWithoutPedallingAndStillCountsAsPlayed) {
     EXPECT_TRUE(isCompleted("sunset", "bikerace"));
 }
 
+TEST_F(BikeRaceTest, TheCountdownShowsAndSaysOneWordAtATime) {
+    enter(kGame.firstScene);
+    tap("playbutton_big.png");
+    waitForSound("bikerace_count1.mp3");
+    const Duration began = engine().now();
+    for (const std::string_view word : {"READY", "STEADY", "GO!"}) {
+        EXPECT_FALSE(heard("bikeride.mp3"));
+        wait(600ms);
+        for (const std::string_view other : {"READY", "STEADY", "GO!"})
+            EXPECT_EQ(showsText(other), other == word) << other;
+        if (word != "GO!")
+            wait(900ms);
+    }
+    EXPECT_TRUE(heard("bikerace_count2.mp3") && heard("bikerace_count3.mp3"));
+    waitForSound("bikeride.mp3");
+    EXPECT_NEAR((engine().now() - began) / 1ms, 3800, 35);
+}
+
 TEST_F(BikeRaceTest, PedalsCountInTurnAndTheHintLeadsTheFirstTenPresses) {
-    enter(kScene);
+    enter(kGame.firstScene);
     pressPedal(*this, 0);
     EXPECT_FALSE(heard("pedal1.mp3")) << "before the start";
     startBikeRace(*this);
@@ -126,7 +145,7 @@ TEST_F(BikeRaceTest, TheSlantedLineFavoursTheNearLaneAndADeadHeatGoesToTheChild)
     } races[] = {{266, 266, 482, kNearLane}, {266, 220, 485, kUserLane}};
     for (const auto& race : races) {
         restart();
-        enter(kScene);
+        enter(kGame.firstScene);
         startBikeRace(*this);
         for (const auto& held : findAll<Bike>())
             held->pRide.pLeftBound = held->pRide.pRightBound =
@@ -139,7 +158,7 @@ TEST_F(BikeRaceTest, TheSlantedLineFavoursTheNearLaneAndADeadHeatGoesToTheChild)
 
 TEST_F(BikeRaceTest, LayersTileWithoutASeam) {
     constexpr int kSlightly = 40;
-    enter(kScene);
+    enter(kGame.firstScene);
     for (const char* file : {"layer1.png", "layer2.png", "layer3.png", "layer4.png"}) {
         const Bitmap layer = picture(file);
         int brokenRows = 0;
@@ -154,7 +173,7 @@ TEST_F(BikeRaceTest, LayersTileWithoutASeam) {
 }
 
 TEST_F(BikeRaceTest, TheChequersBeginWhereTheRaceEnds) {
-    enter(kScene);
+    enter(kGame.firstScene);
     const Bitmap line = picture("finishline.png");
     for (const Lane& lane : {kFarLane, kUserLane, kNearLane}) {
         const int y = static_cast<int>(kDesignCanvas.center().y + lane.start.y);

@@ -1,6 +1,7 @@
 #include "specialgames/feedfishes/feedfishes.hpp"
 
 #include "core/libs/particledesigner.hpp"
+#include "specialgames/feedfishes/names.hpp"
 #include "support/play/fish.hpp"
 
 namespace daybook::feedfishes {
@@ -32,7 +33,7 @@ TEST_F(FeedFishesTest, IsPlayedFromTheMenuAndReplayedAfresh) {
     EXPECT_TRUE(isCompleted("dawn", "fish"));
 
     pressReplay();
-    waitForScene(kScene);
+    waitForScene(kGame.firstScene);
     EXPECT_TRUE(shows("taphint"));
     EXPECT_THAT(fishFood(*this), IsEmpty());
     feedFishUntilFull(*this);
@@ -57,7 +58,7 @@ TEST_F(FeedFishesTest, AFullFishNeitherEatsNorFollowsAndTheGameEndsInTime) {
 }
 
 TEST_F(FeedFishesTest, ThePotRunsOnceAtATimeAndUneatenFoodIsLost) {
-    enter(kScene);
+    enter(kGame.firstScene);
     const Vec2 home = pot();
     const double depth = fish()->position.y;
     down("foodbutton.png");
@@ -75,17 +76,18 @@ TEST_F(FeedFishesTest, ThePotRunsOnceAtATimeAndUneatenFoodIsLost) {
     EXPECT_GT(pot().x, 1100);
     wait(300ms);
     EXPECT_EQ(pot(), home);
-    snap("between runs");
+    EXPECT_FALSE(shows("foodpot.png"));
     wait(30s);
     EXPECT_NEAR(timesHeard("shake.mp3"), 12.5, 0.5);
     EXPECT_THAT(fishFood(*this), IsEmpty());
 
     tap("foodbutton.png");
     waitForSound("shake.mp3", 600ms);
+    EXPECT_TRUE(shows("foodpot.png"));
 }
 
 TEST_F(FeedFishesTest, TheFishSpeedsUpToTheFingerAndStaysInTheWater) {
-    enter(kScene);
+    enter(kGame.firstScene);
     const Vec2 finger = screenCenter() + Vec2{-450, 100};
     down(finger);
     for (int speed = 2; speed <= 32; ++speed) {
@@ -107,7 +109,7 @@ TEST_F(FeedFishesTest, TheFishSpeedsUpToTheFingerAndStaysInTheWater) {
 }
 
 TEST_F(FeedFishesTest, LeftAloneItPatrolsFromSideToSideAndEatsWhatFallsIntoItsMouth) {
-    enter(kScene);
+    enter(kGame.firstScene);
     const double depth = fish()->position.y;
     waitUntil([this] { return fish()->scale.x < 0; }, 6s);
     EXPECT_GT(fish()->position.x, screenCenter().x + 380);
@@ -128,7 +130,7 @@ TEST_F(FeedFishesTest, LeftAloneItPatrolsFromSideToSideAndEatsWhatFallsIntoItsMo
 }
 
 TEST_F(FeedFishesTest, TheHintShowsTheButtonThenTheDragUntilTheChildHasDragged) {
-    enter(kScene);
+    enter(kGame.firstScene);
     EXPECT_EQ(find("taphint")->position, centerOf("foodbutton.png"));
     for (int press = 0; press < 2; ++press) {
         tap("foodbutton.png");

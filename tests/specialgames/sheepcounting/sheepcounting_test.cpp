@@ -16,10 +16,10 @@ public:
         return findAll<Sheep>().front();
     }
 
-    void tapAt(const Ref<Sheep>& sheep, double x) {
+    void waitUntilAt(const Ref<Sheep>& sheep, double x) {
         waitUntil([&] { return sheep->position.x >= x; });
-        tap(sheep);
     }
+    void tapHead(const Ref<Sheep>& sheep) { tap(sheep->position + Vec2{70, -140}); }
 
     bool isPlaying(const std::string& file) {
         for (int channel = 1; channel <= kChannelCount; ++channel)
@@ -67,7 +67,7 @@ TEST_F(CountSheep, ACrashWakesQuilletAndStartsAgainWithoutTheIntroduction) {
     takeSounds();
     wait(600ms);
     snap("crash");
-    tap(sheep);
+    tapHead(sheep);
     wait(1s);
     EXPECT_EQ(sheep->position, Vec2(400, 560));
     EXPECT_TRUE(heard("bah.mp3"));
@@ -75,7 +75,7 @@ TEST_F(CountSheep, ACrashWakesQuilletAndStartsAgainWithoutTheIntroduction) {
     EXPECT_EQ(sleeperDoes(), "awakeidle");
 
     waitFor("playbutton", 3s);
-    waitForScene(kSheepCountingScene);
+    waitForScene(kGame.firstScene);
     EXPECT_FALSE(heard("countsheeps_intro.mp3"));
     EXPECT_LT(progress(), 0.001);
     EXPECT_FALSE(isCompleted("night", "sheepcounting"));
@@ -84,19 +84,55 @@ TEST_F(CountSheep, ACrashWakesQuilletAndStartsAgainWithoutTheIntroduction) {
 
 TEST_F(CountSheep, ASheepThatJumpsTooSoonLandsInTheFence) {
     const auto sheep = start();
-    tapAt(sheep, 100);
+    waitUntilAt(sheep, 100);
+    sheep->jump();
     waitForSound("scratch.mp3", 800ms);
     EXPECT_NEAR(sheep->position.x, 625, 30);
 }
 
+TEST_F(CountSheep, AChildWhoCannotWaitNeverMakesASheepJumpTooSoon) {
+    start();
+    const Bounds barn = find("barn")->contentBounds();
+    takeSounds();
+    // All over the barn and just beside it, as fast as can be.
+    for (int taps = 0; !heard("sh.mp3") && !heard("scratch.mp3"); ++taps) {
+        ASSERT_LT(taps, 1000);
+        tap({barn.xMax + 1, 400});
+        tap({barn.xMax - 1 - taps % 6 * 70, 460});
+    }
+    EXPECT_FALSE(heard("scratch.mp3"));
+}
+
+TEST_F(CountSheep, ASheepInTheAirAtACrashWalksOnAndItsOwnCrashPutsOffTheRestart) {
+    const auto first = start();
+    waitUntilAt(first, 380);
+    tapHead(first);
+    waitUntil([this] { return findAll<Sheep>().size() == 2; });
+    const auto second = findAll<Sheep>().back();
+    second->position.x = 350;
+    second->jump();
+    first->cancelTweens();
+    first->pState = Sheep::State::Walking;
+    first->position = {600, 560};
+    waitForSound("scratch.mp3", 100ms);
+    takeSounds();
+    waitForSound("scratch.mp3", 2s);
+    EXPECT_EQ(second->getCurrentAnimation(), "crash");
+    wait(2900ms);
+    EXPECT_TRUE(second);
+    waitFor("playbutton", 1s);
+}
+
 TEST_F(CountSheep, ASecondTapInTheAirOnlyBoings) {
     const auto sheep = start();
-    tapAt(sheep, 300);
+    waitUntilAt(sheep, 350);
+    tapHead(sheep);
     takeSounds();
-    tapAt(sheep, 600);
+    waitUntilAt(sheep, 600);
+    tapHead(sheep);
     EXPECT_TRUE(heard("boing.mp3"));
     waitUntil([&] { return sheep->pState == Sheep::State::Walking; });
-    EXPECT_NEAR(sheep->position.x, 825, 30);
+    EXPECT_NEAR(sheep->position.x, 875, 30);
     EXPECT_EQ(sheep->position.y, 560);
 }
 
@@ -123,7 +159,7 @@ TEST_F(CountSheep, LeavingStopsTheLullabyAndWinsNothing) {
 TEST_F(CountSheep, AMissingLayoutItemIsNamedAndCanBeLeft) {
     openBook("night");
     writeResource(kImages + "sheepcounting.xml", "<layer/>");
-    enter(kSheepCountingScene);
+    enter(kGame.firstScene);
     EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr("playbutton")));
     pressBackButton();
     EXPECT_EQ(scene(), "scenes.submenu");

@@ -7,7 +7,8 @@ namespace daybook {
 void playSheepCounting(JourneyTest& test) {
     using sheepcounting::Sheep;
     constexpr int kMostFrames = 60 * kFramesPerSecond;
-    constexpr Bounds kPoolOfLight{350, 560, 450, 560};
+    constexpr Bounds kPoolOfLight{380, 560, 480, 560};
+    constexpr Vec2 kHead{70, -140};
 
     test.snap("veil");
     test.takeSounds();
@@ -20,7 +21,7 @@ void playSheepCounting(JourneyTest& test) {
                 continue;
             if (isFirstJump)
                 test.snap("walking");
-            test.tap(sheep);
+            test.tap(sheep->position + kHead);
             test.wait(300ms);
             if (std::exchange(isFirstJump, false))
                 test.snap("jumping");
