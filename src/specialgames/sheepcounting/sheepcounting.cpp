@@ -30,8 +30,6 @@ void SheepCounting::create() {
     pFrontGround = layer.group("frontground");
     pProgressBar = layer.item<ProgressBar>("progressbar");
 
-    // A sheep in the barn is out of reach: a jump from there would end in the fence.
-    pFrontGround->swallowTouches();
     addVeil();
     pSleeper->setAnimation(0, "sleep", true);
     pProgressBar->reset();

@@ -85,22 +85,9 @@ TEST_F(CountSheep, ACrashWakesQuilletAndStartsAgainWithoutTheIntroduction) {
 TEST_F(CountSheep, ASheepThatJumpsTooSoonLandsInTheFence) {
     const auto sheep = start();
     waitUntilAt(sheep, 100);
-    sheep->jump();
+    tapHead(sheep);
     waitForSound("scratch.mp3", 800ms);
     EXPECT_NEAR(sheep->position.x, 625, 30);
-}
-
-TEST_F(CountSheep, AChildWhoCannotWaitNeverMakesASheepJumpTooSoon) {
-    start();
-    const Bounds barn = find("barn")->contentBounds();
-    takeSounds();
-    // All over the barn and just beside it, as fast as can be.
-    for (int taps = 0; !heard("sh.mp3") && !heard("scratch.mp3"); ++taps) {
-        ASSERT_LT(taps, 1000);
-        tap({barn.xMax + 1, 400});
-        tap({barn.xMax - 1 - taps % 6 * 70, 460});
-    }
-    EXPECT_FALSE(heard("scratch.mp3"));
 }
 
 TEST_F(CountSheep, ASheepInTheAirAtACrashWalksOnAndItsOwnCrashPutsOffTheRestart) {
