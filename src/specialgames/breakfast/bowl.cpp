@@ -45,6 +45,7 @@ constexpr std::uint16_t bitOf(int layer) {
 
 Bowl::Bowl(Engine& engine, Vec2 center) : Group(engine) {
     addAt<Image>(center, imageFile("bowl"), kBowlSize);
+    pDeepMilk = addAt<Image>(center, imageFile("deepmilk"), kBowlSize);
     pMilk = addAt<Image>(center - Vec2{0, 35}, imageFile("milk"), Size{500, 107});
     pMilk->anchor.y = 1;
     pMilk->scale.y = kFirstLevel;
@@ -80,6 +81,7 @@ void Bowl::pour(Milk milk) {
     if (milk == Milk::Chocolate)
         ++pChocolateFrames;
     pMilk->fill.color = lerp(kWhite, kChocolate, static_cast<double>(pChocolateFrames) / pPouringFrames);
+    pDeepMilk->fill.color = pMilk->fill.color;
 
     const double rise = kFloorRiseWhenFull * (milkLevel() - kFirstLevel) / (1 - kFirstLevel);
     for (Strip& strip : pGrounds)

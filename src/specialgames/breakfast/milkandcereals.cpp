@@ -107,6 +107,7 @@ void MilkAndCereals::Recipient::stopPouring() {
 void MilkAndCereals::create() {
     engine().physics().setGravity(kGravity);
     addBackground();
+    addOnlooker(*this, kImages, {1214, kCounterEdge});
     const Vec2 shelf = addShelf();
     pBowl = view().add<Bowl>(screen().center() + Vec2{240, 240});
     addRecipients(shelf);

@@ -22,6 +22,7 @@ constexpr ThingKind kThings[] = {{"napkin", {249, -246}, {-328, 227}, {142, 129}
                                  {"plate", {-45, -247}, {-15, 243}, {405, 95}, 221},
                                  {"cutlery", {415, -273}, {298, 210}, {212, 165}, 167}};
 
+constexpr Vec2 kTableEdge{556, 541};
 constexpr double kSnapDistance = 100;
 constexpr Duration kMoveTime = 100ms;
 /// Above the shelf.
@@ -38,6 +39,7 @@ bool SetTheTable::Thing::isFarTooHigh() const {
 void SetTheTable::create() {
     addBackground();
     addStrip("setthetable/table", 421);
+    addOnlooker(*this, kImages, kTableEdge);
     addFrontBar();
     const Vec2 center = screen().center();
     for (const ThingKind& kind : kThings) {

@@ -60,6 +60,7 @@ SliceFruit::Fruit::Fruit(Engine& engine, const FruitKind& kind)
 void SliceFruit::create() {
     beginGame();
     addBackground();
+    addOnlooker(*this, kImages, {968, kCounterEdge});
     const Vec2 shelf = addShelf();
     addFrontBar();
     addShelfFruits(shelf);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/display/shapes.hpp"
+#include "specialgames/common/onlooker.hpp"
 #include "specialgames/common/specialgame.hpp"
 
 namespace daybook::breakfast {
@@ -14,6 +15,8 @@ inline constexpr const char* kFolder = "specialgames/breakfast/";
 inline constexpr const char* kImages = "specialgames/breakfast/images/";
 
 inline constexpr Size kShelfSize{358, 605};
+/// On the design canvas. Plomper leans on it, wherever a stage leaves room.
+inline constexpr double kCounterEdge = 626;
 inline constexpr Vec2 kGravity{0, 20};
 inline constexpr Duration kDragHintTime = 1000ms;
 

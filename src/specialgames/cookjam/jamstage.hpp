@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/display/shapes.hpp"
+#include "specialgames/common/onlooker.hpp"
 #include "specialgames/common/specialgame.hpp"
 
 namespace daybook::cookjam {

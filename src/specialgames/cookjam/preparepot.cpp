@@ -27,6 +27,7 @@ void PreparePot::create() {
     sounds().preload(kStirSound, kSounds + "mixdough.mp3");
 
     addImage(screen().center(), "background2.png", kDesignCanvas);
+    addOnlooker(*this, kImages, {1160, 592});
     const auto menu = addMenuPanel();
     pPot = screen().center() + Vec2{50, 50};
     addImage(pPot, "potback.png", kPotSize);
