@@ -107,7 +107,7 @@ void MilkAndCereals::Recipient::stopPouring() {
 void MilkAndCereals::create() {
     engine().physics().setGravity(kGravity);
     addBackground();
-    addOnlooker(*this, kImages, {1214, kCounterEdge});
+    addOnlooker(*this, kImages, {1204, kCounterEdge});
     const Vec2 shelf = addShelf();
     pBowl = view().add<Bowl>(screen().center() + Vec2{240, 240});
     addRecipients(shelf);

@@ -25,7 +25,7 @@ void CutFruits::create() {
     beginGame();
     engine().physics().setGravity(kGravity);
     addImage(screen().center(), "background1.png", kDesignCanvas);
-    addOnlooker(*this, kImages, {132, 592});
+    addOnlooker(*this, kImages, {176, 592});
     const auto board = addImage(screen().center() + Vec2{150, 200}, "tabla.png", {727, 241});
     pMenu = {addMenuPanel()};
     addWalls(board->position);
