@@ -106,7 +106,7 @@ TEST_F(NoughtsAndCrosses, ADrawCoversTheScreenAndStartsAgain) {
     EXPECT_EQ(boardOnScreen(*this), boardOf("oxooxxxoo"));
     waitForSound("tictactoe_3.mp3", 1100ms);
     snap("draw");
-    EXPECT_NEAR(centerOf(findText("A draw!\nOnce more!")).y, screenCenter().y, 20);
+    EXPECT_NEAR(centerOf(findText("O = X\nA draw!\nOnce more!")).y, screenCenter().y, 20);
     wait(3100ms);
     EXPECT_FALSE(shows("defeattext"));
     EXPECT_EQ(boardOnScreen(*this), Board{});
