@@ -118,15 +118,14 @@ void Pong::enterState(State state) {
 }
 
 void Pong::processState() {
-    if (pState == State::UserToServe) {
+    switch (pState) {
+    case State::UserToServe:
         pComputerPusher->pSpeed = pBallSpeed * kPaceAtServe / 100;
-        awaitServe(State::UserServe);
-    } else if (pState == State::ComputerToServe) {
-        awaitServe(State::ComputerServe);
-    } else if (pState == State::UserServe) {
-        serve(random().between(kLowestShot, kHighestShot));
-    } else if (pState == State::ComputerServe) {
-        serve(drawComputerServe(random()));
+        return awaitServe(State::UserServe);
+    case State::ComputerToServe: return awaitServe(State::ComputerServe);
+    case State::UserServe: return serve(random().between(kLowestShot, kHighestShot));
+    case State::ComputerServe: return serve(drawComputerServe(random()));
+    default: return;
     }
 }
 

@@ -47,10 +47,8 @@ void MazeWithArrows::nextIteration() {
     paintMaze();
     pGameFinished = false;
 
-    if (pIteration == 1) {
-        pInstructions = newTapHint(*pMazeRepresentation, positionOf(kFirstStep));
-        pInstructions->startAnimation();
-    }
+    if (pIteration == 1)
+        showHint(newTapHint(*pMazeRepresentation, positionOf(kFirstStep)));
 }
 
 void MazeWithArrows::createCharacters(const Pair& pair) {
@@ -129,10 +127,7 @@ void MazeWithArrows::tryToMoveCharacter(Maze::Direction direction) {
 
 void MazeWithArrows::moveTo(Maze::Place place) {
     pCharacterPlace = place;
-    pCharacter->to(
-        {.position = positionOf(place), .time = kStepTime, .easing = easing::outQuad, .onComplete = [this] {
-             pAnimating = false;
-         }});
+    finishMove({.position = positionOf(place), .time = kStepTime, .easing = easing::outQuad});
     checkResult();
     destroyInstructions();
     highlightAvailableCells();
@@ -142,9 +137,13 @@ void MazeWithArrows::bumpTowards(Maze::Place place) {
     badAnswerThenRetry(kLockAfterBump);
     const Vec2 home = positionOf(pCharacterPlace);
     pCharacter->to({.position = lerp(home, positionOf(place), kBumpShare), .time = kBumpTime});
-    pCharacter->to({.position = home, .time = kBumpTime, .delay = kBumpTime, .onComplete = [this] {
-                        pAnimating = false;
-                    }});
+    finishMove({.position = home, .time = kBumpTime, .delay = kBumpTime});
+}
+
+/// Taps count again when this last leg is over.
+void MazeWithArrows::finishMove(Tween leg) {
+    leg.onComplete = [this] { pAnimating = false; };
+    pCharacter->to(std::move(leg));
 }
 
 void MazeWithArrows::checkResult() {

@@ -43,6 +43,7 @@ private:
     void tryToMoveCharacter(Maze::Direction direction);
     void moveTo(Maze::Place place);
     void bumpTowards(Maze::Place place);
+    void finishMove(Tween leg);
     void checkResult() override;
 
     std::vector<Pair> pXMLObjCharacterPairs;

@@ -98,9 +98,8 @@ void Penalties::nextIteration() {
     resetBall();
     startArrowRotation();
     playSound("whistle");
-    pBallTouch = onHold(*pBall, {.when = [this] { return !pGameFinished; },
-                                 .onPress = [this](const Touch&) { onPressBall(); },
-                                 .onRelease = [this](const Touch&) { onReleaseBall(); }});
+    const auto kick = [this](const Touch& touch) { onTouchBall(touch); };
+    pBallTouch = onHold(*pBall, {.when = [this] { return !pGameFinished; }, .onPress = kick, .onRelease = kick});
     if (pInstructions)
         pInstructions->startAnimation();
 }
@@ -133,17 +132,17 @@ void Penalties::startArrowRotation() {
                 .onComplete = [this] { startArrowRotation(); }});
 }
 
-void Penalties::onPressBall() {
+/// The press stops the arrow's swing, and the release its growth.
+void Penalties::onTouchBall(const Touch& touch) {
     pArrow->cancelTweens();
-    pArrow->to({.yScale = kFullPower, .time = kChargeTime});
-    destroyInstructions();
-}
-
-void Penalties::onReleaseBall() {
-    pArrow->cancelTweens();
-    pArrow->visible = false;
-    shootBall(pArrow->rotation, pArrow->scale.y);
-    pBallTouch.cancel();
+    if (touch.began()) {
+        pArrow->to({.yScale = kFullPower, .time = kChargeTime});
+        destroyInstructions();
+    } else {
+        pArrow->visible = false;
+        shootBall(pArrow->rotation, pArrow->scale.y);
+        pBallTouch.cancel();
+    }
 }
 
 // The kick

@@ -22,8 +22,7 @@ private:
     void resetKeeper();
     void resetBall();
     void startArrowRotation();
-    void onPressBall();
-    void onReleaseBall();
+    void onTouchBall(const Touch& touch);
 
     void shootBall(double angle, double power);
     void throwKeeper(const penalties::Kick& kick);

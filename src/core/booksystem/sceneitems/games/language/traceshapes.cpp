@@ -17,7 +17,7 @@ void TraceShapes::nextIteration() {
     pResultShapes.discard();
     pReference.discard();
     pResultShapes = pDisplayGroup->add<Group>();
-    pShapes = requireChildren(puzzle(), "shape");
+    pCurrentXMLSequence = requireChildren(puzzle(), "shape");
     pShapeIndex = 0;
     if (const XmlNode xml = puzzle().child("reference"))
         pReference = addItem<ImageItem>("reference", xml);
@@ -45,15 +45,14 @@ void TraceShapes::nextShape() {
         return;
     pCurrentShape->startTracing();
     if (pIteration == 1)
-        showHint();
+        showFirstStroke();
 }
 
-void TraceShapes::showHint() {
+void TraceShapes::showFirstStroke() {
     const auto& path = pCurrentShape->data().paths.front();
     const Vec2 origin = pCurrentShape->position;
     const Vec2 second = path.size() > 1 ? path[1] : path[0];
-    pInstructions = newDragHint(*pGameGroup, {.from = origin + path[0], .to = origin + second});
-    pInstructions->startAnimation();
+    showHint(newDragHint(*pGameGroup, {.from = origin + path[0], .to = origin + second}));
 }
 
 void TraceShapes::shapeCallback(const ShapeEvent& event) {
@@ -75,8 +74,8 @@ void TraceShapes::onShapeCompleted() {
     createResult();
     const XmlNode hiddenItems = shapeXML().child("hiddenitems");
     playSound("progressok");
-    if (++pShapeIndex < pShapes.size()) {
-        pTimer = after(kNextShapeDelay, [this] { runStep([this] { nextShape(); }); });
+    if (++pShapeIndex < pCurrentXMLSequence.size()) {
+        pTimer = after(kNextShapeDelay, [this] { nextShape(); });
     } else {
         pGameFinished = true;
         pTimer = after(kAnswerPause, [this, line = hiddenItems.attribute("audio")] {
@@ -90,7 +89,7 @@ void TraceShapes::onShapeCompleted() {
 }
 
 void TraceShapes::onShapeEdited() {
-    if (++pShapeIndex < pShapes.size())
+    if (++pShapeIndex < pCurrentXMLSequence.size())
         nextShape();
     else
         engine().log().print("All Shapes created.");

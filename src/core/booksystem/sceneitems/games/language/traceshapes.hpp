@@ -19,17 +19,17 @@ private:
     void nextIteration() override;
 
     void nextShape();
-    void showHint();
+    void showFirstStroke();
     void shapeCallback(const ShapeEvent& event);
     void onShapeCompleted();
     void onShapeEdited();
     void createResult();
     void revealHiddenItems(const XmlNode& layerXML);
 
-    const XmlNode& shapeXML() const { return pShapes.at(pShapeIndex); }
+    const XmlNode& shapeXML() const { return pCurrentXMLSequence.at(pShapeIndex); }
 
-    /// Those of the current puzzle.
-    std::vector<XmlNode> pShapes;
+    /// The shapes of the current puzzle.
+    std::vector<XmlNode> pCurrentXMLSequence;
     std::size_t pShapeIndex = 0;
     Ref<TraceableShape> pCurrentShape;
     Ref<Group> pResultShapes;

@@ -21,18 +21,13 @@ constexpr Duration kPopOutTime = 700ms;
 constexpr Duration kRevealDelay = 500ms;
 constexpr Duration kRetryDelay = 3000ms;
 
-Vec2 requireLeftTop(const XmlNode& xml) {
-    return {xml.requireNumber("left"), xml.requireNumber("top")};
-}
-
 } // namespace
 
 void HideAndSeek::build() {
     pXMLItems = requireChildren(pItemXML.requireChild("items"), "item", kFewestChoices);
     pXMLHidingPlaces = requireChildren(pItemXML.requireChild("hidingplaces"), "item", kFewestChoices);
-    for (const XmlNode& xml : requireChildren(pItemXML.requireChild("positions"), "position", kFewestChoices))
-        pPositions.push_back(requireLeftTop(xml));
-    pItemOrigin = requireLeftTop(pItemXML.requireChild("itemorigin"));
+    pPositions = requirePositions(pItemXML.requireChild("positions"), kFewestChoices, kLeftTop);
+    pItemOrigin = requirePoint(pItemXML.requireChild("itemorigin"), kLeftTop);
     for (const XmlNode& xml : requireChildren(pItemXML.requireChild("puzzles"), "puzzle"))
         checkPuzzle(xml);
 }
@@ -55,7 +50,7 @@ void HideAndSeek::nextIteration() {
     for (const auto& place : pHidingPlaces)
         place->to({.alpha = 0, .time = kFadeTime});
     pItem->to(
-        {.alpha = 0, .time = kFadeTime, .onComplete = [this] { runStep([this] { nextIteration2(); }); }});
+        {.alpha = 0, .time = kFadeTime, .onComplete = asStep([this] { nextIteration2(); })});
 }
 
 void HideAndSeek::nextIteration2() {

@@ -1,7 +1,6 @@
 #include "core/booksystem/sceneitems/games/paintandcolor/colourasreference.hpp"
 
 #include "core/coreinit.hpp"
-#include "core/displayextensions/squash.hpp"
 #include "core/libs/instructions/tap.hpp"
 #include "core/libs/tablehelper.hpp"
 #include "core/libs/xmlparser.hpp"
@@ -40,7 +39,7 @@ void ColourAsReference::addColorButton(const XmlNode& menuXML, const XmlNode& bu
     pButtons.push_back({group, selected, normal});
 
     const int number = static_cast<int>(pButtons.size());
-    squashOnPress(*group, {.when = [this, number] { return !pGameFinished && pSelectedColor != number; },
+    makeButton(*group, {.when = [this, number] { return pSelectedColor != number; },
                            .onRelease = [this, number] { onSelectColor(number); }});
 }
 
@@ -60,7 +59,7 @@ void ColourAsReference::nextIteration() {
     if (pIteration > 1)
         selectColor(1);
     else if (const auto number = pDrawing->pAreas.front()->pRightColor)
-        showHint(button(*number).group->position);
+        showHint(newTapHint(*pGameGroup, button(*number).group->position));
 }
 
 void ColourAsReference::buildModel(const XmlNode& drawingXML, const XmlNode& referenceXML) {
@@ -129,7 +128,7 @@ void ColourAsReference::paintArea(PaintArea& area) {
     if (!pDrawing->isAllPainted())
         destroyInstructions();
     else if (!pInstructions)
-        showHint(pCheckButton->pDisplayGroup->position);
+        showHint(newTapHint(*pGameGroup, pCheckButton->pDisplayGroup->position));
 }
 
 void ColourAsReference::checkResult() {
@@ -140,12 +139,6 @@ void ColourAsReference::checkResult() {
         badAnswerThenRetry(kRetryDelay);
     else
         goodAnswer();
-}
-
-void ColourAsReference::showHint(Vec2 at) {
-    destroyInstructions();
-    pInstructions = newTapHint(*pGameGroup, at);
-    pInstructions->startAnimation();
 }
 
 } // namespace daybook

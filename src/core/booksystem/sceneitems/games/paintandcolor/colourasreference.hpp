@@ -33,7 +33,6 @@ private:
     void onSelectColor(int number);
     void selectColor(int number);
     void paintArea(PaintArea& area);
-    void showHint(Vec2 at);
 
     /// Buttons count from 1, as the colours of a palette do.
     const ColorButton& button(int number) const { return pButtons.at(number - 1); }

@@ -2,7 +2,6 @@
 
 #include "core/libs/instructions/circulardrag.hpp"
 #include "core/libs/tablehelper.hpp"
-#include "engine/input/drag.hpp"
 
 #include <cmath>
 
@@ -44,10 +43,7 @@ void Clock::buildHand(const XmlNode& xml) {
     Image& hand = *(pHoursHand.image = addImage(xml));
     hand.anchor = kPivot;
     hand.position.y += hand.height / 2;
-    onHold(hand, {.when = [this] { return !pGameFinished; },
-                  .onPress = [this](const Touch& touch) { grabHand(touch); },
-                  .onMove = [this](const Touch& touch) { turnHand(touch); },
-                  .onRelease = [this](const Touch&) { releaseHand(); }});
+    onHold(hand, onHandTouch());
 }
 
 // Asking and judging
@@ -82,8 +78,12 @@ void Clock::checkResult() {
     if (pGameFinished)
         return;
     sounds().stopVoiceOff();
-    if (onDial(askedHour()) == pHoursHand.pHour)
+    if (onDial(askedHour()) == pHoursHand.pHour) {
+        // A finger may have taken the hand since the button was pressed. Its release will not be heard.
+        pHoursHand.image->releaseFocus();
+        snapHandTo(pHoursHand.pHour);
         return goodAnswer();
+    }
     // The repeat of an earlier wrong answer would outlive a right one, and unlock input during its cheer.
     pTimer.cancel();
     badAnswer([this] { repeatAudio(); }, kRepeatDelay);
@@ -91,6 +91,13 @@ void Clock::checkResult() {
 }
 
 // Turning the hand
+
+Hold Clock::onHandTouch() {
+    return {.when = [this] { return !pGameFinished; },
+            .onPress = [this](const Touch& touch) { grabHand(touch); },
+            .onMove = [this](const Touch& touch) { turnHand(touch); },
+            .onRelease = [this](const Touch&) { releaseHand(); }};
+}
 
 double Clock::angleOf(const Touch& touch) const {
     const Vec2 offset = pGameGroup->contentToLocal(touch.position) - pHoursHand.image->position;
@@ -112,12 +119,15 @@ void Clock::turnHand(const Touch& touch) {
 
 void Clock::releaseHand() {
     const int hour = static_cast<int>(std::lround(pHoursHand.image->rotation / kDegreesPerHour));
-    pHoursHand.image->to(
-        {.rotation = hour * kDegreesPerHour, .time = kSnapTime, .easing = easing::outBounce});
+    snapHandTo(hour);
     pHoursHand.pHour = hour;
     if (hour == 0)
         pHoursHand.pLastHour = pHoursHand.pHour = kHoursOnDial;
     destroyInstructions();
+}
+
+void Clock::snapHandTo(int hour) {
+    pHoursHand.image->to({.rotation = hour * kDegreesPerHour, .time = kSnapTime, .easing = easing::outBounce});
 }
 
 } // namespace daybook

@@ -32,10 +32,12 @@ private:
     int askedHour() const { return pSolutions.at(pIndex - 1); }
     void repeatAudio();
 
+    Hold onHandTouch();
     double angleOf(const Touch& touch) const;
     void grabHand(const Touch& touch);
     void turnHand(const Touch& touch);
     void releaseHand();
+    void snapHandTo(int hour);
 
     std::vector<int> pSolutions{7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
     /// How many of them are used up. A replay goes on from there.

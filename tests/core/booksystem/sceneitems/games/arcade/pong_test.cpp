@@ -95,6 +95,21 @@ TEST_F(PaddleDuel, ThePuckBouncesOffRailsAndPushers) {
     }
 }
 
+TEST_F(PaddleDuel, TheComputerChasesAPuckThatComesAndGoesHomeFromOneThatLeaves) {
+    enterGame("sunset", "pong");
+    waitForState(Pong::State::Playing);
+    auto& pusher = *game().pComputerPusher;
+    pusher.position = pusher.pHome;
+    const auto strayAfter = [&](double puckBelowHome, double speed) {
+        arriveAt({600, pusher.pHome.y + puckBelowHome}, {speed, 0});
+        return pusher.position.y - pusher.pHome.y;
+    };
+    EXPECT_EQ(strayAfter(100, -20), 14);
+    EXPECT_EQ(strayAfter(20, -20), 20) << "it does not overshoot";
+    EXPECT_EQ(strayAfter(100, 20), 6);
+    EXPECT_EQ(strayAfter(100, 20), 0);
+}
+
 TEST_F(PaddleDuel, ReportsBadData) {
     expectEachReported("pong", {{"puck", without("puck")}, {"userscore", without("userscore")}});
 }

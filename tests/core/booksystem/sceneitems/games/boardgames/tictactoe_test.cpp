@@ -1,6 +1,6 @@
 #include "core/booksystem/sceneitems/games/boardgames/tictactoe.hpp"
 
-#include "core/booksystem/sceneitems/games/nightbook.hpp"
+#include "core/booksystem/sceneitems/games/bookgametest.hpp"
 #include "support/play/tictactoe.hpp"
 
 namespace daybook::tictactoe {
@@ -44,8 +44,10 @@ TEST(TicTacToeRules, TheComputerWinsBeforeItBlocksAndIsAsSharpAsItIsTold) {
     EXPECT_EQ(forked[0] + forked[4], 1200);
 }
 
-class NoughtsAndCrosses : public NightBookTest {
+class NoughtsAndCrosses : public BookGameTest {
 protected:
+    NoughtsAndCrosses() : BookGameTest("night") {}
+
     void playForTwo(std::initializer_list<int> cells) {
         app().kept<Players>().gNumPlayers = 2;
         enterGame("night", "tictactoe");
@@ -125,9 +127,11 @@ TEST_F(NoughtsAndCrosses, TheFirstOfTwoPlayersWinsWithoutCompletingTheGame) {
     EXPECT_EQ(overlay(), "");
 }
 
-TEST_F(NoughtsAndCrosses, AMissingBoardIsReported) {
-    enterChanged("tictactoe", [](XmlNode game) { game.removeChild(game.child("board")); });
-    expectErrorAndWayBack("tictactoe", "board>");
+TEST_F(NoughtsAndCrosses, BadDataIsReported) {
+    expectEachReported("tictactoe", {{"board>", without("board")},
+                                     {"usercounter", without("usercounter")},
+                                     {"drawtext", without("drawtext")},
+                                     {"no puzzle", without("puzzles")}});
 }
 
 } // namespace

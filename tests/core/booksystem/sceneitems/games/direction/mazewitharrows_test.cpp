@@ -17,7 +17,7 @@ bool leadsToExit(const Maze& maze, Maze::Place from, std::vector<Maze::Place>& s
            });
 }
 
-void expectSound(const Maze& maze) {
+void expectWellFormed(const Maze& maze) {
     std::vector<Maze::Place> seen;
     EXPECT_TRUE(leadsToExit(maze, {1, 1}, seen));
     EXPECT_TRUE(maze.isOpen({1, 1}, Direction::East));
@@ -48,7 +48,7 @@ TEST(MazeGeneration, EndsForEverySizeWithTheLongestPathThatItNeedsOrFinds) {
         for (int i = 0; i < 10; ++i) {
             const Maze maze = Maze::generate(rows, columns, random, log);
             EXPECT_GE(maze.pathLength(), shortestPath);
-            expectSound(maze);
+            expectWellFormed(maze);
         }
     }
 }

@@ -114,6 +114,22 @@ TEST_F(PenaltyKicks, TheNetBillowsInSixPlaces) {
     }
 }
 
+TEST_F(PenaltyKicks, TheNetsRowIsTakenOnTheScreen) {
+    for (const auto& [screen, row] : {std::pair{kScreen4x3, "goalcenter"}, {kScreen16x9, "goalup"}}) {
+        options.screen = screen;
+        restart();
+        enterGame("sunset", "penalties");
+        pressPlayButton();
+        // So short a kick is a goal two times in three, and lands some 350 down the canvas.
+        for (int kick = 0; kick < 10 && markers().find('o') == std::string::npos; ++kick) {
+            takeKick(*this, 26, 34, 1.16);
+            wait(1100ms);
+        }
+        EXPECT_THAT(find("animatedgoal.json").as<SpineObject>()->getCurrentAnimation().value_or(""),
+                    testing::StartsWith(row));
+    }
+}
+
 TEST_F(PenaltyKicks, ReportBadData) {
     expectEachReported("penalties", {{"playbutton", without("playbutton")}});
 }

@@ -85,6 +85,14 @@ TEST_F(Tracing, ALiftedFingerMayGoOnAndARestingHandDoesNoHarm) {
     EXPECT_EQ(events.back(), PathCompleted);
 }
 
+TEST_F(Tracing, AnotherFingerMayGoOnAfterTheFirstSlippedOffThePaper) {
+    build();
+    drag(at(kTop), at({0, -400}), 1);
+    down(at(kTop), 1);
+    move(at(kFoot), 20, 1);
+    EXPECT_EQ(events.back(), PathCompleted);
+}
+
 TEST_F(Tracing, StrayingGoesBackToTheLastPointPassed) {
     build();
     drag(at(kTop), at({200, -50}));

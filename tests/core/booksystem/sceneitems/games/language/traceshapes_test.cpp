@@ -1,14 +1,15 @@
 #include "core/booksystem/sceneitems/games/language/traceshapes.hpp"
 
-#include "core/booksystem/sceneitems/games/nightbook.hpp"
-#include "core/booksystem/scenes/bookscene.hpp"
+#include "core/booksystem/sceneitems/games/bookgametest.hpp"
 #include "support/play/trace.hpp"
 
 namespace daybook {
 namespace {
 
-class Trace : public NightBookTest {
+class Trace : public BookGameTest {
 protected:
+    Trace() : BookGameTest("night") {}
+
     static std::string spelling(const XmlNode& puzzle) {
         std::string ids;
         for (const XmlNode& shape : puzzle.children("shape"))
@@ -94,8 +95,7 @@ TEST_F(Trace, ASequenceLeavesARowOfResultsUntilTheNextPuzzle) {
 
 TEST_F(Trace, EditingModeGoesThroughThePuzzleAndWritesEachShape) {
     enterWith("123");
-    auto& bookScene = dynamic_cast<BookScene&>(*engine().scenes().currentScene());
-    auto& game = dynamic_cast<TraceShapes&>(*bookScene.getActionsManager().getItemById("game"));
+    auto& game = gameItem<TraceShapes>();
     game.pEditingMode = true;
     game.startGame();
     engine().log().silenced = false;

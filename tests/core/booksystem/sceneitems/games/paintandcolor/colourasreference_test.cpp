@@ -1,4 +1,4 @@
-#include "core/booksystem/sceneitems/games/nightbook.hpp"
+#include "core/booksystem/sceneitems/games/bookgametest.hpp"
 #include "core/libs/instructions/tap.hpp"
 #include "support/play/paintandcolor.hpp"
 
@@ -7,8 +7,10 @@
 namespace daybook {
 namespace {
 
-class Colouring : public NightBookTest {
+class Colouring : public BookGameTest {
 protected:
+    Colouring() : BookGameTest("night") {}
+
     void enterWith(const std::string& id) {
         enterChanged("paintandcolor", [&](XmlNode game) {
             for (XmlNode entry : game.child("drawings").children())
@@ -74,6 +76,38 @@ TEST_F(Colouring, FollowingTheHandPaintsTheFirstAreaRightInEveryDrawing) {
         EXPECT_FALSE(showsHint());
         pressBackButton();
     }
+}
+
+TEST_F(Colouring, APaintSpringsBackWhenLetGoDuringACheckAndLiesStillOnceChosen) {
+    enterGame("night", "paintandcolor");
+    const auto paint = findAll("paint.png").at(0);
+    tap("checkbutton");
+    down(paint);
+    waitForSound("gamewrong.mp3");
+    up();
+    wait(1100ms);
+    EXPECT_EQ(paint->parent()->scale, Vec2(1, 1));
+    EXPECT_FALSE(shows("paint_selected.png"));
+
+    tap(paint);
+    wait(1100ms);
+    down(paint);
+    EXPECT_TRUE(shows("paint_selected.png"));
+    EXPECT_EQ(paint->parent()->scale, Vec2(1, 1));
+}
+
+TEST_F(Colouring, AnAreaWithoutAColourIsRightOnlyWhileItIsWhite) {
+    writeResource("books/night/paintandcolor/drawings/drawing1.xml", R"(<drawing width="640" height="640">
+        <areas><area>paintandcolor/drawings/drawing1/sun.png</area></areas>
+        <base>paintandcolor/drawings/drawing1/lines.png</base>
+        <palette><color value="#ff0000"/></palette></drawing>)");
+    enterWith("drawing1");
+    pickPaint(*this, Color::hex(0xff0000));
+    tapArea(*this, 0);
+    check();
+    EXPECT_FALSE(heard("yeey.mp3"));
+    check();
+    EXPECT_TRUE(heard("yeey.mp3"));
 }
 
 TEST_F(Colouring, BadDrawingFilesAreReported) {

@@ -95,6 +95,21 @@ TEST_F(SetTheClock, WrongAnswersLeaveNothingPendingAfterARightOne) {
     EXPECT_THAT(spokenHours(), testing::SizeIs(1));
 }
 
+TEST_F(SetTheClock, AHandThatIsHeldAtARightAnswerGoesBackToItsHour) {
+    start();
+    const double angle = hourOnLabel(*this) * 30;
+    turnHandTo(*this, angle);
+    const auto hand = find("hourshand.png");
+    const Vec2 pivot = hand->parent()->localToContent(hand->position);
+    tap("checkbutton.png");
+    down(pivot + Vec2{0, -140}.rotated(angle));
+    move(pivot + Vec2{0, -140}.rotated(angle + 20));
+    waitForSound("gameok.mp3");
+    up();
+    wait(400ms);
+    EXPECT_EQ(hand->rotation, angle);
+}
+
 TEST_F(SetTheClock, NothingIsJudgedBeforeTheFirstHourOrAfterLeaving) {
     enterGame("dawn", "clock");
     wait(1500ms);

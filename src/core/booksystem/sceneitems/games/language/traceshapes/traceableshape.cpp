@@ -3,6 +3,7 @@
 #include "core/booksystem/sceneitems/games/language/traceshapes/direction.hpp"
 #include "core/booksystem/sceneitems/sceneitemabstract.hpp"
 #include "engine/engine.hpp"
+#include "engine/input/input.hpp"
 
 namespace daybook {
 namespace {
@@ -69,8 +70,11 @@ void TraceableShape::init() {
     pBackground->onTouch([this](const Touch& touch) { onTouchBackground(touch); });
     pTouchListener = pShape->onTouch([this](const Touch& touch) {
         onTouchShape(touch);
+        noteLifting(touch);
         return true;
     });
+    // The finger may also be lifted far from the shape.
+    listen(engine().input().touched, [this](const Touch& touch) { noteLifting(touch); });
     if (pIsEditingPoints) {
         addEditButton(pStyle.nextPathButton, kNextPathColor, [this] { onEditNextPath(); });
         addEditButton(pStyle.finishButton, kFinishColor, [this] { onFinishEditing(); });
@@ -87,7 +91,7 @@ void TraceableShape::activateNextPoint() {
     if (isCompleted())
         return;
     if (pCurrentPoint > 0) {
-        point(pCurrentPoint).pKidsLinesNum = path().ink.size();
+        point(pCurrentPoint).pKidsLinesNum = path().pKidLines.size();
         deactivate(point(pCurrentPoint));
     }
     if (++pCurrentPoint > path().points.size()) {
@@ -166,12 +170,13 @@ void TraceableShape::onTouchBackground(const Touch& touch) {
 
 /// A hand that rests beside the writing finger must not spoil its stroke. Once that finger is lifted, any
 /// other may go on.
-bool TraceableShape::isPen(const Touch& touch) {
-    if (!pTracing || pPenFinger.value_or(touch.finger) != touch.finger)
-        return false;
-    if (touch.isOver())
+bool TraceableShape::isPen(const Touch& touch) const {
+    return pTracing && pPenFinger.value_or(touch.finger) == touch.finger;
+}
+
+void TraceableShape::noteLifting(const Touch& touch) {
+    if (touch.isOver() && touch.finger == pPenFinger)
         pPenFinger.reset();
-    return true;
 }
 
 // Ink
@@ -184,19 +189,19 @@ void TraceableShape::beginStroke(const Touch& touch) {
 
 void TraceableShape::extendStroke(Vec2 to) {
     auto& stroke = pKidPaths.back();
-    path().ink.push_back(add<Line>(stroke.back(), to, pStyle.inkWidth, kInkColor));
-    path().ink.push_back(addAt<Circle>(to, pStyle.inkWidth / 2, kInkColor));
+    path().pKidLines.push_back(add<Line>(stroke.back(), to, pStyle.inkWidth, kInkColor));
+    path().pKidLines.push_back(addAt<Circle>(to, pStyle.inkWidth / 2, kInkColor));
     stroke.push_back(to);
 }
 
 void TraceableShape::Path::colorInk(Color color) {
-    for (const auto& mark : ink)
+    for (const auto& mark : pKidLines)
         mark->fill.color = mark->stroke.color = color;
 }
 
 void TraceableShape::Path::eraseInkFrom(std::size_t mark) {
-    for (; !ink.empty() && ink.size() >= mark; ink.pop_back())
-        ink.back()->remove();
+    for (; !pKidLines.empty() && pKidLines.size() >= mark; pKidLines.pop_back())
+        pKidLines.back()->remove();
 }
 
 // Going wrong

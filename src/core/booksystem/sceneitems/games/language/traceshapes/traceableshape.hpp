@@ -83,7 +83,8 @@ private:
 
     struct Path {
         std::vector<GuidePoint> points;
-        std::vector<Ref<Shape>> ink;
+        /// Its ink: a segment and a dot for each sample.
+        std::vector<Ref<Shape>> pKidLines;
 
         void colorInk(Color color);
         /// Removes the marks from the one of that number on, counting from 1.
@@ -103,7 +104,8 @@ private:
     void onTouchPoint(const Touch& touch);
     void onTouchShape(const Touch& touch);
     void onTouchBackground(const Touch& touch);
-    bool isPen(const Touch& touch);
+    bool isPen(const Touch& touch) const;
+    void noteLifting(const Touch& touch);
     void beginStroke(const Touch& touch);
     void extendStroke(Vec2 to);
     void checkDirection();
