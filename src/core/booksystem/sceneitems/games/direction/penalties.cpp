@@ -99,7 +99,8 @@ void Penalties::nextIteration() {
     startArrowRotation();
     playSound("whistle");
     const auto kick = [this](const Touch& touch) { onTouchBall(touch); };
-    pBallTouch = onHold(*pBall, {.when = [this] { return !pGameFinished; }, .onPress = kick, .onRelease = kick});
+    pBallTouch =
+        onHold(*pBall, {.when = [this] { return !pGameFinished; }, .onPress = kick, .onRelease = kick});
     if (pInstructions)
         pInstructions->startAnimation();
 }

@@ -49,8 +49,7 @@ void HideAndSeek::nextIteration() {
     }
     for (const auto& place : pHidingPlaces)
         place->to({.alpha = 0, .time = kFadeTime});
-    pItem->to(
-        {.alpha = 0, .time = kFadeTime, .onComplete = asStep([this] { nextIteration2(); })});
+    pItem->to({.alpha = 0, .time = kFadeTime, .onComplete = asStep([this] { nextIteration2(); })});
 }
 
 void HideAndSeek::nextIteration2() {

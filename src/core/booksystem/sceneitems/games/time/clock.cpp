@@ -127,7 +127,8 @@ void Clock::releaseHand() {
 }
 
 void Clock::snapHandTo(int hour) {
-    pHoursHand.image->to({.rotation = hour * kDegreesPerHour, .time = kSnapTime, .easing = easing::outBounce});
+    pHoursHand.image->to(
+        {.rotation = hour * kDegreesPerHour, .time = kSnapTime, .easing = easing::outBounce});
 }
 
 } // namespace daybook
