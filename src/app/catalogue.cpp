@@ -63,6 +63,7 @@ void defineScenes(App& app) {
     app.define<kitchen::Mix>(kitchen::kMixScene);
     app.define<kitchen::Cut>(kitchen::kCutScene);
     app.define<kitchen::FoodEditor>(kitchen::kFoodEditorScene);
+
     // Cross-promotion
     app.define<MoreAppsPopup>(kMoreAppsPopup);
     app.define<SingleBannerPopup>(kSingleBannerPopup);
