@@ -33,10 +33,11 @@ void Config::init() {
         save();
 }
 
+bool Config::isAvailable(std::string_view code) const {
+    return std::ranges::find(pAvailableLanguages, code) != pAvailableLanguages.end();
+}
+
 std::string Config::detectLanguage() const {
-    const auto isAvailable = [this](std::string_view code) {
-        return std::ranges::find(pAvailableLanguages, code) != pAvailableLanguages.end();
-    };
     if (pEngine.device().localeCountry == "GB" && isAvailable("uk"))
         return "uk";
     std::string code = languageOf(pEngine.device());
@@ -56,7 +57,9 @@ bool Config::read() {
         !stored.child("text"))
         return false;
 
-    pLanguage = stored.child("language").text();
+    // A damaged code would leave a child who cannot read without a voice.
+    if (const std::string code = stored.child("language").text(); isAvailable(code))
+        pLanguage = code;
     pMusicOn = stored.child("music").text() == "true";
     pVoiceOn = stored.child("voice").text() == "true";
     pTextOn = stored.child("text").text() == "true";

@@ -53,6 +53,7 @@ private:
         save();
     }
 
+    bool isAvailable(std::string_view code) const;
     std::string detectLanguage() const;
     bool read();
 

@@ -50,12 +50,13 @@ ProgressManager::~ProgressManager() = default;
 void ProgressManager::load() {
     pRecord = std::make_unique<json>(loadTable(pApp.engine().files(), {kFileName, Directory::Documents}));
     if (!pRecord->is_object()) {
-        setDamagedFileAside();
+        pMustSetAside = !setDamagedFileAside();
         *pRecord = json::object();
     }
 }
 
-void ProgressManager::setDamagedFileAside() {
+/// False when the file is still in the way.
+bool ProgressManager::setDamagedFileAside() {
     const Files& files = pApp.engine().files();
     File aside;
     for (int number = 1; number <= kMostDamagedFiles; ++number) {
@@ -66,10 +67,12 @@ void ProgressManager::setDamagedFileAside() {
     // On a first run there is nothing to rename.
     if (files.rename({kFileName, Directory::Documents}, aside))
         pApp.engine().log().print("[Progress Manager] - Unreadable progress kept as\t{}", aside.name);
+    return !files.exists({kFileName, Directory::Documents});
 }
 
 void ProgressManager::save() {
-    if (!saveTable(pApp.engine().files(), record(), kFileName))
+    pMustSetAside = pMustSetAside && !setDamagedFileAside();
+    if (pMustSetAside || !saveTable(pApp.engine().files(), record(), kFileName))
         pApp.engine().log().error("[Progress Manager] - Cannot write\t{}", kFileName);
 }
 

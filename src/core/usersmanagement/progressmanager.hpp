@@ -38,10 +38,12 @@ public:
 
 private:
     nlohmann::json& record();
-    void setDamagedFileAside();
+    bool setDamagedFileAside();
 
     App& pApp;
     std::unique_ptr<nlohmann::json> pRecord;
+    /// A damaged file could not be renamed, as in a read-only directory: no save may overwrite it.
+    bool pMustSetAside = false;
 };
 
 } // namespace daybook
