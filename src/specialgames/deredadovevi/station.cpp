@@ -92,4 +92,9 @@ void Station::willHide() {
     audio().stop(kLoopChannel);
 }
 
+void Station::didHide() {
+    // The back key leads past the kitchen to the book's menu, which would be left without a way out.
+    app().gBackButton->show();
+}
+
 } // namespace daybook::kitchen

@@ -81,6 +81,7 @@ protected:
 
 private:
     void create() final;
+    void didHide() final;
     Foods makeTestDish() const;
     void goBack();
 

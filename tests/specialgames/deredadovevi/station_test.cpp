@@ -206,6 +206,7 @@ TEST_F(Cutting, TheBackKeyLeavesTheWholeKitchenWhichStartsAfresh) {
     toBoard(apple);
     pressBack();
     waitForScene("scenes.submenu");
+    EXPECT_TRUE(shows("resource/common/backbutton.png"));
     EXPECT_FALSE(apple);
     EXPECT_FALSE(waiting);
     EXPECT_FALSE(engine().files().exists({"temptext1.png", Directory::Temporary}));
