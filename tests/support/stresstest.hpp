@@ -1,5 +1,5 @@
-// The fixture of the tests that try to break the app by chance. Each plays rounds, and a round follows from its
-// seed alone. These variables choose a longer run, or replay one round (see docs/stress.md):
+// The fixture of the tests that try to break the app by chance. Each plays rounds, and a round follows from
+// its seed alone. These variables choose a longer run, or replay one round (see docs/stress.md):
 //
 //     DAYBOOK_SEEDS=17 or 1-500    the rounds
 //     DAYBOOK_SECONDS=120          how long the toddler plays in each

@@ -36,14 +36,11 @@ bool isPlaything(const DisplayObject& object) {
 
 Vec2 Toddler::Gesture::position() const {
     switch (kind) {
-    case Kind::Drag:
-        return lerp(from, to, std::min(1.0, 1.25 * framesDone / frames));
+    case Kind::Drag: return lerp(from, to, std::min(1.0, 1.25 * framesDone / frames));
     case Kind::Rub:
         return lerp(from, to, std::min(1.0, framesDone / 6.0)) + Vec2{60 * std::sin(framesDone), 0};
-    case Kind::Stir:
-        return from + (Vec2{80, 0}.rotated(25.0 * framesDone) - Vec2{80, 0});
-    default:
-        return from;
+    case Kind::Stir: return from + (Vec2{80, 0}.rotated(25.0 * framesDone) - Vec2{80, 0});
+    default: return from;
     }
 }
 

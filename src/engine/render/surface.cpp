@@ -13,7 +13,8 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
 }
-// GCC 12's leak check guesses the bounds of a driver's thread-local storage, and now and then dies of a bad guess.
+// GCC 12's leak check guesses the bounds of a driver's thread-local storage, and now and then dies of a bad
+// guess.
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0:intercept_tls_get_addr=0";
 }

@@ -47,14 +47,15 @@ private:
     void replace(Span span, const std::string& with) {
         constexpr std::size_t kContext = 50;
         const std::size_t before = std::min(span.start, kContext);
-        std::string line = fmt::format("{}«{:.60} => {:.60}»", pText.substr(span.start - before, before),
-                                       at(span), with);
+        std::string line =
+            fmt::format("{}«{:.60} => {:.60}»", pText.substr(span.start - before, before), at(span), with);
         std::replace(line.begin(), line.end(), '\n', ' ');
         pStory += line + '\n';
         pText.replace(span.start, span.length, with);
     }
 
-    /// The words or the numbers, by the word before them, so that a rare kind is hit as often as a common one.
+    /// The words or the numbers, by the word before them, so that a rare kind is hit as often as a common
+    /// one.
     std::map<std::string, std::vector<Span>> tokens(bool numbers) const {
         std::map<std::string, std::vector<Span>> found;
         std::string wordBefore;
@@ -75,9 +76,9 @@ private:
 
     void spoilNumber() {
         static constexpr const char* kHostile[] = {
-            "0",     "0",    "-1",      "-7",         "1",           "2",          "0.5",   "1e-9",
-            "1e-300", "99",  "30000",   "1000000",    "-1000000",    "2147483647", "1e12",  "-2147483647",
-            "1e30",  "1e308", "-1e308", "4294967296", "2147483646",  "nan",        "inf",   ""};
+            "0",      "0",     "-1",     "-7",         "1",          "2",          "0.5",  "1e-9",
+            "1e-300", "99",    "30000",  "1000000",    "-1000000",   "2147483647", "1e12", "-2147483647",
+            "1e30",   "1e308", "-1e308", "4294967296", "2147483646", "nan",        "inf",  ""};
         if (const auto numbers = tokens(true); !numbers.empty()) {
             const Span number = pRandom.pick(pRandom.pick(numbers).second);
             replace(number, pRandom.pick(kHostile));
@@ -139,12 +140,9 @@ private:
         const std::string whole = at(part);
         const bool isBracketed = whole.ends_with('}') || whole.ends_with(']');
         switch (pRandom.between(1, 3)) {
-        case 1:
-            return replace(part, whole + (isBracketed ? "," : "") + whole);
-        case 2:
-            return replace(part, isBracketed ? "null" : "");
-        default:
-            return replace(part, emptied(whole));
+        case 1: return replace(part, whole + (isBracketed ? "," : "") + whole);
+        case 2: return replace(part, isBracketed ? "null" : "");
+        default: return replace(part, emptied(whole));
         }
     }
 
@@ -157,8 +155,9 @@ private:
 
     void spoilBytes() {
         using namespace std::string_literals;
-        const std::string junk[] = {"",  "\0"s, "\xff\xfe", "<", "\"", "&#xffffffff;", "../", "(",
-                                    ")", "[",   "]",        ",", "|",  ";",            ":",   std::string(300, '[')};
+        const std::string junk[] = {
+            "",  "\0"s, "\xff\xfe", "<", "\"", "&#xffffffff;",       "../", "(", ")", "[",
+            "]", ",",   "|",        ";", ":",  std::string(300, '[')};
         const std::size_t start = pRandom.between(0, static_cast<int>(pText.size()));
         const std::size_t length = pRandom.percentBelow(25) ? pText.size() : pRandom.between(0, 3);
         replace({start, length}, pRandom.pick(junk));

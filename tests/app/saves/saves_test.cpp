@@ -1,5 +1,5 @@
-// What was saved stays saved: through a kill in the middle of a save, a directory that takes no writes, a full
-// disk, and damage to one of the files.
+// What was saved stays saved: through a kill in the middle of a save, a directory that takes no writes, a
+// full disk, and damage to one of the files.
 #include "core/config.hpp"
 #include "core/usersmanagement/progressmanager.hpp"
 #include "support/play/tictactoe.hpp"
@@ -222,7 +222,8 @@ TEST_F(Saves, DamagedProgressIsReadOrKeptButNeverOverwritten) {
         if (const auto kept = readDocument(kProgress + ".damaged1"s))
             EXPECT_EQ(*kept, damaged);
         else // A single wrong character that still decodes costs one of the three at most.
-            EXPECT_GE(isCompleted("day", "quiz") + (readDocument(kProgress)->find("\"PLACED") != damaged.npos) +
+            EXPECT_GE(isCompleted("day", "quiz") +
+                          (readDocument(kProgress)->find("\"PLACED") != damaged.npos) +
                           (readDocument(kProgress)->find("\"TOPLACE") != damaged.npos),
                       2);
         remove(documents() / (kProgress + ".damaged1"s));
