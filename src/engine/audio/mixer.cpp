@@ -1,5 +1,6 @@
 #include "engine/audio/mixer.hpp"
 
+#include "engine/audio/decoder.hpp"
 #include "engine/base/error.hpp"
 
 #include <SDL.h>
@@ -7,14 +8,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 namespace daybook {
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024;
+/// Whatever the hardware prefers, SDL is to take the samples as they are decoded.
+constexpr int kNoFormatChanges = 0;
 
 /// Decoding a tune takes longer than a frame and fills megabytes: it is done on another thread, and the
 /// result is kept only while it plays.
@@ -22,9 +24,13 @@ bool isLong(const Clip& clip) {
     return clip.duration > 8s;
 }
 
-std::shared_ptr<Mix_Chunk> decode(const std::string& bytes) {
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return {Mix_LoadWAV_RW(source, SDL_TRUE), Mix_FreeChunk};
+std::shared_ptr<Mix_Chunk> decode(const Clip& clip) {
+    const auto samples = std::make_shared<Samples>(decodeMp3(clip));
+    if (samples->empty())
+        return nullptr;
+    // A chunk only borrows its samples.
+    return {Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples->data()), std::span(*samples).size_bytes()),
+            [samples](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); }};
 }
 
 template <class Future>
@@ -37,13 +43,12 @@ bool isRunning(const Future& future) {
 Mixer::Mixer(int channels) : pVoices(channels) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw Error("No sound device: {}", SDL_GetError());
-    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) != 0) {
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, kNoFormatChanges) !=
+        0) {
         const Error error("No sound device: {}", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw error;
     }
-    // Opening the decoder now keeps two threads from doing so at once later.
-    Mix_Init(MIX_INIT_MP3);
     Mix_AllocateChannels(channels);
 }
 
@@ -59,8 +64,7 @@ void Mixer::start(int channel, const std::shared_ptr<const Clip>& clip, int loop
     stop(channel);
     Decoding& decoding = pDecoded[clip];
     if (!decoding.valid())
-        decoding =
-            std::async(isLong(*clip) ? std::launch::async : std::launch::deferred, decode, clip->bytes);
+        decoding = std::async(isLong(*clip) ? std::launch::async : std::launch::deferred, decode, *clip);
     pVoices[channel] = {clip, decoding, loops};
 }
 

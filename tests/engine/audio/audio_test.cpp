@@ -1,5 +1,6 @@
 #include "engine/audio/audio.hpp"
 
+#include "engine/audio/decoder.hpp"
 #include "support/sandbox.hpp"
 
 #include <gmock/gmock.h>
@@ -146,6 +147,18 @@ TEST_F(Channels, TheLengthOfAnEncodedFileIsThatOfItsSource) {
         encodeTone("tone.mp3", 1.25, format);
         EXPECT_NEAR(audio.load("tone.mp3").duration().count(), 1250, 1) << format;
     }
+}
+
+TEST_F(Channels, DecodingKeepsTheWholeSoundAndAddsNoSilenceToALoop) {
+    for (const char* format : {"-r 44100 -c 1", "-r 44100 -c 2", "-r 22050 -c 1", "-r 16000 -c 1"}) {
+        encodeTone("tone.mp3", 2, format);
+        const Samples samples = decodeMp3({.bytes = *sandbox.get("data/tone.mp3"), .duration = 2s});
+        constexpr int kEdge = 400, kLoud = 15000;
+        ASSERT_EQ(samples.size(), 2U * kSampleRate * kStereo) << format;
+        EXPECT_GT(*std::max_element(samples.begin(), samples.begin() + kEdge), kLoud) << format;
+        EXPECT_GT(*std::max_element(samples.end() - kEdge, samples.end()), kLoud) << format;
+    }
+    EXPECT_THAT(decodeMp3({.bytes = "not a sound", .duration = 2s}), IsEmpty());
 }
 
 TEST_F(Channels, TheDeviceFollowsTheChannels) {

@@ -3,6 +3,5 @@ target_compile_definitions(${program} PRIVATE
     BAKER="$<TARGET_FILE:daybook-bake>" BAKED_DATA="${PROJECT_BINARY_DIR}/data")
 
 # Every sound that is shipped is decoded: hence the optimiser.
-pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
 target_link_libraries(${program} PRIVATE PkgConfig::SDL PkgConfig::MPG123)
 set_source_files_properties("${CMAKE_CURRENT_LIST_DIR}/sounds_test.cpp" PROPERTIES COMPILE_OPTIONS -O1)
