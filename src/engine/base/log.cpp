@@ -11,7 +11,8 @@ constexpr std::size_t kMostErrorsKept = 200;
 
 } // namespace
 
-Log::Log() : output([](const std::string& line) { fmt::print(stderr, "{}\n", line); }) {}
+// Not `fmt::print`, which throws when the disk behind standard error is full.
+Log::Log() : output([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }) {}
 
 bool Log::guard(const std::function<void()>& work) {
     try {
