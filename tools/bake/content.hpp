@@ -40,7 +40,7 @@ struct Job {
     // Paths below the data folder.
     std::vector<fs::path> outputs;
     // All that the result depends on, as text: `make` runs only for a recipe that was never baked before.
-    // It opens with the road's name and a revision, to be raised when the road comes to bake differently.
+    // It opens with the road's name.
     std::string recipe;
     std::function<Baked()> make;
 };

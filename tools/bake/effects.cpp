@@ -166,7 +166,7 @@ std::vector<Job> effectJobs(const Content& content, const fs::path& source) {
     std::vector<Job> jobs;
     for (const Recipe& recipe : readRecipes(content, source))
         if (const std::string& name = recipe.phrase.word(0); name.ends_with(".mp3"))
-            jobs.push_back({{source.parent_path() / name}, "effect 1 " + recipe.text(), [recipe] {
+            jobs.push_back({{source.parent_path() / name}, "effect " + recipe.text(), [recipe] {
                                 return bake(recipe);
                             }});
     return jobs;

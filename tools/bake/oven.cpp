@@ -1,6 +1,7 @@
 #include "oven.hpp"
 
 #include "roads.hpp"
+#include "toolset.hpp"
 
 #include <glib.h>
 
@@ -68,12 +69,13 @@ private:
     }
 
     std::vector<Task> plan() {
+        const std::string toolset = describeToolset();
         const std::vector<fs::path> sources = pContent.sources();
         std::vector<std::vector<Task>> planned(sources.size());
         inParallel(sources.size(), [&](size_t i) {
             attempt(sources[i], [&] {
                 for (Job& job : jobsFor(pContent, sources[i])) {
-                    const std::string digest = digestOf(job.recipe);
+                    const std::string digest = digestOf(toolset + job.recipe);
                     planned[i].push_back({sources[i], std::move(job), digest});
                 }
             });

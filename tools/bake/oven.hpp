@@ -14,8 +14,8 @@ struct Report {
     std::vector<std::string> errors;
 };
 
-// The cache holds results by the digest of their recipe. Any number of bakes may share it at once, and it may
-// be deleted between bakes.
+// The cache holds results by the digest of their recipe and the toolset. Any number of bakes may share it at
+// once, and it may be deleted between bakes.
 Report bakeAll(const Content& content, const fs::path& data, const fs::path& cache);
 
 } // namespace daybook::bake

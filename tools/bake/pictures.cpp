@@ -60,8 +60,8 @@ std::vector<Job> pictureJobs(const Content& content, const fs::path& source) {
         job.outputs = {source.parent_path() / picture.name};
         if (picture.sheetData)
             job.outputs.push_back(source.parent_path() / *picture.sheetData);
-        job.recipe = fmt::format("picture 1 {} {} {}", job.outputs.front().extension().string(),
-                                 picture.isMask, picture.sheetData.has_value());
+        job.recipe = fmt::format("picture {} {} {}", job.outputs.front().extension().string(), picture.isMask,
+                                 picture.sheetData.has_value());
         for (const Drawing& frame : picture.frames)
             job.recipe += frame.svg();
         job.make = [picture = std::move(picture)] { return bake(picture); };

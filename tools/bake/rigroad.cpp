@@ -190,7 +190,7 @@ std::vector<Job> rigJobs(const Content& content, const fs::path& source) {
     const std::string page = pageName(source);
     return {{{fs::path(source).replace_extension(".json"), fs::path(source).replace_extension(".atlas"),
               source.parent_path() / page},
-             "rig 1 " + page + plan.recipe(),
+             "rig " + page + plan.recipe(),
              [plan, page] {
                  const BakedSkeleton skeleton = plan.bake(page);
                  return Baked{skeleton.json, skeleton.atlas, encodePng(skeleton.page)};

@@ -56,7 +56,7 @@ Sound brightened(Sound voice) {
 }
 
 Job spoken(const Line& line, const Language& language) {
-    return {{line.output(language.code)}, fmt::format("speech 2 {} {}", language.voice, line.text), [=] {
+    return {{line.output(language.code)}, fmt::format("speech {} {}", language.voice, line.text), [=] {
                 return Baked{
                     encodeMp3(levelled(speak(language.voice, line.text), kSpeechLevel), kSpeechQuality)};
             }};

@@ -1,5 +1,6 @@
 #include "tunes.hpp"
 
+#include "toolset.hpp"
 #include "workbench.hpp"
 
 #include <cmath>
@@ -8,7 +9,6 @@
 namespace daybook::bake {
 namespace {
 
-constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 // Music lies well below the voice.
 constexpr double kMusicLevel = -20;
 constexpr int kMusicQuality = 5;
@@ -105,7 +105,7 @@ std::vector<Job> tuneJobs(const Content& content, const fs::path& source) {
         return Baked{encodeMp3(levelled(playsOnce ? trimmed(sound) : looped(sound, seconds), kMusicLevel),
                                kMusicQuality)};
     };
-    return {{{fs::path(source).replace_extension(".mp3")}, "tune 1 " + abc, make}};
+    return {{{fs::path(source).replace_extension(".mp3")}, "tune " + abc, make}};
 }
 
 } // namespace daybook::bake

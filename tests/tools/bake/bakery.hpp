@@ -32,8 +32,9 @@ protected:
 
     // What the baker printed, with "FAILED" added when it said so by its exit status.
     std::string run(const std::string& arguments) const {
-        const std::string command =
-            "cd '" + pRoot.string() + "' && DAYBOOK_BAKE_CACHE=cache '" BAKER "' " + arguments + " >log 2>&1";
+        const std::string command = "cd '" + pRoot.string() +
+                                    "' && PATH=$PWD/bin:$PATH DAYBOOK_BAKE_CACHE=cache '" BAKER "' " +
+                                    arguments + " >log 2>&1";
         const bool worked = std::system(command.c_str()) == 0;
         return read("log") + (worked ? "" : "FAILED");
     }

@@ -31,6 +31,16 @@ TEST_F(Oven, BakesOnlyWhatAChangeReaches) {
     EXPECT_EQ(read(baked("ball.png")), smallBall);
 }
 
+TEST_F(Oven, AnotherVersionOfAToolBakesAgain) {
+    write("a.sfx", "beep.mp3\n tone 0.2");
+    ASSERT_TRUE(bakes());
+    std::filesystem::create_directory(pRoot / "bin");
+    std::ofstream(pRoot / "bin/lame") << "#!/bin/sh\nfor last; do :; done; printf newer >\"$last\"\n";
+    permissions(pRoot / "bin/lame", std::filesystem::perms::owner_all);
+    ASSERT_TRUE(bakes());
+    EXPECT_TRUE(read(baked("beep.mp3")) == "newer");
+}
+
 TEST_F(Oven, RemovesWhatNoSourceAsksForButNothingThatItDidNotBake) {
     write("old.json", "{}");
     ASSERT_TRUE(bakes());
