@@ -126,10 +126,16 @@ void Window::handle(const SDL_Event& event, Engine& engine) {
     case SDL_FINGERMOTION: return handleFinger(event, engine);
     case SDL_KEYDOWN:
     case SDL_KEYUP: return handleKey(event, engine);
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && pixels() != engine.screen().pixels)
-            engine.setScreenPixels(pixels());
+    case SDL_WINDOWEVENT: return handleWindow(event, engine);
     }
+}
+
+void Window::handleWindow(const SDL_Event& event, Engine& engine) {
+    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && pixels() != engine.screen().pixels)
+        engine.setScreenPixels(pixels());
+    // The button's release may now go to another window, and what it holds would stick to the pointer.
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        engine.input().reportTouch(Touch::Phase::Cancelled, pMouse, kMouseFinger);
 }
 
 void Window::handleMouse(const SDL_Event& event, Engine& engine) {
@@ -138,7 +144,8 @@ void Window::handleMouse(const SDL_Event& event, Engine& engine) {
     int height = 1;
     SDL_GetWindowSize(pSurface->window(), &width, &height);
     const auto report = [&](Touch::Phase phase, double x, double y) {
-        engine.input().reportTouch(phase, toContent(engine, {x / width, y / height}), kMouseFinger);
+        pMouse = toContent(engine, {x / width, y / height});
+        engine.input().reportTouch(phase, pMouse, kMouseFinger);
     };
     if (event.type == SDL_MOUSEMOTION) {
         if (event.motion.state & SDL_BUTTON_LMASK)

@@ -42,12 +42,15 @@ public:
 
 private:
     void handle(const SDL_Event& event, Engine& engine);
+    void handleWindow(const SDL_Event& event, Engine& engine);
     void handleMouse(const SDL_Event& event, Engine& engine);
     void handleFinger(const SDL_Event& event, Engine& engine);
     void handleKey(const SDL_Event& event, Engine& engine);
 
     std::shared_ptr<Surface> pSurface;
     std::unique_ptr<Accelerometer> pAccelerometer;
+    /// Where the mouse was last reported.
+    Vec2 pMouse;
     /// The system's ids of the fingers that are down. A finger's number is its place here, from 1.
     std::vector<std::optional<std::int64_t>> pFingers;
 };
