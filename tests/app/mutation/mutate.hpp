@@ -22,11 +22,11 @@ public:
 
     void mutate() {
         const int choice = pRandom.between(1, 20);
-        if (choice <= 10)
+        if (choice <= 13)
             spoilNumber();
-        else if (choice <= 13)
-            swapWord();
         else if (choice <= 15)
+            swapWord();
+        else if (choice <= 16)
             dropAttribute();
         else if (choice <= 19)
             dropOrRepeatPart();
@@ -79,10 +79,18 @@ private:
             "0",      "0",     "-1",     "-7",         "1",          "2",          "0.5",  "1e-9",
             "1e-300", "99",    "30000",  "1000000",    "-1000000",   "2147483647", "1e12", "-2147483647",
             "1e30",   "1e308", "-1e308", "4294967296", "2147483646", "nan",        "inf",  ""};
-        if (const auto numbers = tokens(true); !numbers.empty()) {
-            const Span number = pRandom.pick(pRandom.pick(numbers).second);
-            replace(number, pRandom.pick(kHostile));
-        }
+        const auto numbers = tokens(true);
+        if (numbers.empty())
+            return;
+        const std::vector<Span>& alike = pRandom.pick(numbers).second;
+        const std::string hostile = pRandom.pick(kHostile);
+        if (pRandom.percentBelow(30))
+            return replace(pRandom.pick(alike), hostile);
+        // All of the kind: a game may look at only one of its many puzzles.
+        for (auto number = alike.rbegin(); number + 1 != alike.rend(); ++number)
+            pText.replace(number->start, number->length, hostile);
+        pStory += "Here and in all like it: ";
+        replace(alike.front(), hostile);
     }
 
     /// Turns ids, types, files, events and actions into one another.

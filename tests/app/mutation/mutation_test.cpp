@@ -65,7 +65,7 @@ std::string mutated(std::string text, const std::string& sceneId, Random& random
     const auto start = scene == text.npos ? 0 : scene;
     const auto length = scene == text.npos ? text.npos : text.find("</scene>", scene) - scene;
     Mutator mutator(text.substr(start, length), random);
-    for (int count = random.between(1, 6); count > 0; --count)
+    for (int count = random.between(1, 8); count > 0; --count)
         mutator.mutate();
     fmt::print("{}", mutator.story());
     return text.replace(start, length, mutator.text());
