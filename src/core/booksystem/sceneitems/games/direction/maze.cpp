@@ -8,6 +8,8 @@ namespace daybook {
 namespace {
 
 constexpr int kSmallestSide = 2;
+/// They would be too small to touch long before.
+constexpr int kMostCells = 1000;
 constexpr double kPathCellsPerColumn = 1.5;
 constexpr int kMostWalks = 500;
 
@@ -37,6 +39,8 @@ Maze Maze::generate(int rows, int columns, Random& random, const Log& log) {
     if (rows < kSmallestSide || columns < kSmallestSide)
         throw Error("a maze needs at least {0} rows and {0} columns, but has {1} and {2}", kSmallestSide,
                     rows, columns);
+    if (rows > kMostCells / columns)
+        throw Error("a maze has at most {} cells, not {} by {}", kMostCells, rows, columns);
 
     // No path is shorter than this one, which serves should every walk run into a dead end.
     Maze longest = straight(rows, columns);

@@ -13,6 +13,8 @@ constexpr Onlookers::Stands kStands{{{135, 595}, 0.2}, {{280, 700}, 0.16}, {{448
 /// The position that the hint points at, from 1.
 constexpr std::size_t kHintPosition = 4;
 constexpr int kShortestPattern = 2;
+/// Far more than any row has room for.
+constexpr int kLongestPattern = 1000;
 /// From a position to the foot of the piece on it.
 constexpr Vec2 kFootOffset{0, 22};
 constexpr double kSnapDistance = 75;
@@ -32,7 +34,7 @@ std::string numbered(std::string_view id, int index) {
 std::vector<int> drawPattern(Random& random, int items, int shortest, int longest) {
     const int length =
         shortest < longest ? random.between(std::max(shortest, kShortestPattern), longest) : shortest;
-    std::vector<int> pattern(std::max(length, 1));
+    std::vector<int> pattern(std::clamp(length, 1, kLongestPattern));
     for (int& item : pattern)
         item = random.between(0, items - 1);
     if (pattern.size() > 1 && items > 1)

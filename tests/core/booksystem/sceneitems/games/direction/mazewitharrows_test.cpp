@@ -144,6 +144,11 @@ TEST_F(TrafficLights, AnyGridIsFittedIntoItsBox) {
     EXPECT_EQ(drawn.center(), find("game")->localToContent(Vec2{690 - 666, 552 - 480}));
 }
 
+TEST(MazeSize, IsRefusedWhenItWouldFillTheMemory) {
+    Random random;
+    EXPECT_THROW(Maze::generate(30000, 30000, random, Log()), Error);
+}
+
 TEST_F(TrafficLights, ReportsBadData) {
     expectEachReported("trafficlights", {{"walls", without("walls")}, {"objects", without("objects")}});
     const Change oneRow = [](XmlNode game) {

@@ -45,6 +45,11 @@ protected:
     }
 };
 
+TEST(SeriesPatternLength, IsBoundedWhateverThePuzzleAsks) {
+    Random random;
+    EXPECT_LE(maths::drawPattern(random, 3, 2, 2'000'000'000).size(), 1000U);
+}
+
 TEST_F(Series, IsPlayedPastAWrongPieceToItsEndAndAgain) {
     const SeriesMove next = begin().front();
     EXPECT_TRUE(heard("en/series.mp3"));
