@@ -132,7 +132,7 @@ public:
     // Waiting
 
     void wait(Duration time) { driver().wait(time); }
-    void step() { engine().step(); }
+    void step() { driver().step(); }
     /// `what` names the condition should it not come true.
     void waitUntil(const std::function<bool()>& condition, Duration limit = kPatience,
                    std::string_view what = "the condition");

@@ -7,6 +7,7 @@
 #include "engine/render/renderer.hpp"
 #include "engine/skeleton/skeletonview.hpp"
 #include "engine/system/program.hpp"
+#include "engine/system/window.hpp"
 
 #include <fstream>
 #include <utility>
@@ -53,7 +54,10 @@ void Driver::restart(const DriverOptions& options) {
                                                             : options.resources,
                                   pDataDirectory + "/documents", pDataDirectory + "/tmp"};
     pEngine = std::make_unique<Engine>(
-        EngineOptions{options.screen, directories, deviceFor(options), options.seed});
+        EngineOptions{options.screen, directories, deviceFor(options), options.seed, options.window != nullptr});
+    pRunFrame = options.runFrame;
+    if (options.window)
+        options.window->attach(engine());
     if (options.log)
         engine().log().output = options.log;
     pListener = std::make_unique<Owner>(engine());
@@ -68,8 +72,13 @@ void Driver::close() {
     pEngine.reset();
 }
 
+void Driver::wait(Duration time) {
+    for (const Duration end = engine().now() + time; !hasCome(end, engine().now());)
+        step();
+}
+
 bool Driver::waitUntil(const std::function<bool()>& condition, Duration limit) {
-    for (const Duration end = engine().now() + limit; !condition(); engine().step())
+    for (const Duration end = engine().now() + limit; !condition(); step())
         if (engine().now() >= end)
             return false;
     return true;
@@ -77,7 +86,7 @@ bool Driver::waitUntil(const std::function<bool()>& condition, Duration limit) {
 
 void Driver::touch(Touch::Phase phase, Vec2 at, int finger) {
     engine().input().reportTouch(phase, at, finger);
-    engine().step();
+    step();
 }
 
 void Driver::tap(Vec2 at) {
@@ -87,13 +96,13 @@ void Driver::tap(Vec2 at) {
 
 void Driver::shake() {
     engine().input().reportShake();
-    engine().step();
+    step();
 }
 
 void Driver::pressBack() {
     engine().input().reportKey({"back", Key::Phase::Down});
     engine().input().reportKey({"back", Key::Phase::Up});
-    engine().step();
+    step();
 }
 
 void Driver::tilt(Vec2 gravity) {

@@ -10,6 +10,7 @@
 namespace daybook {
 
 class ScratchDirectory;
+class Window;
 
 struct DriverOptions {
     Size screen{1280, 960};
@@ -27,6 +28,10 @@ struct DriverOptions {
     Catalogue catalogue = defineScenes;
     /// Takes the app's log lines in place of standard error.
     std::function<void(const std::string& line)> log;
+    /// With one the app draws there and is heard, as it is for a child.
+    Window* window = nullptr;
+    /// Runs each frame, for whoever has more to do than to step the engine.
+    std::function<void(Engine&)> runFrame = &Engine::step;
 };
 
 class Driver {
@@ -43,7 +48,8 @@ public:
     Engine& engine() const { return *pEngine; }
     App& app() const { return *pApp; }
 
-    void wait(Duration time) { engine().advance(time); }
+    void step() { pRunFrame(engine()); }
+    void wait(Duration time);
     /// Runs frames until `condition` holds, which it may do already. False when `limit` passes first.
     bool waitUntil(const std::function<bool()>& condition, Duration limit);
 
@@ -77,6 +83,7 @@ private:
     std::string pDataDirectory;
     std::vector<std::string> pSounds;
     std::vector<std::string> pErrors;
+    std::function<void(Engine&)> pRunFrame;
     std::unique_ptr<Engine> pEngine;
     std::unique_ptr<Owner> pListener;
     std::unique_ptr<App> pApp;

@@ -1,0 +1,46 @@
+// Runs the app's frames as the window does, only without the sleep between them, and books the time of each
+// to the scene that it shows. Images and sounds count in the frame that decodes them.
+#pragma once
+
+#include "bench/figures.hpp"
+
+#include <map>
+#include <optional>
+
+namespace daybook {
+class Engine;
+}
+
+namespace daybook::bench {
+
+struct SceneFigures {
+    /// The longest: the whole frame that builds the scene and first draws it, and the steps of its fade-in.
+    Duration entry = 0ms;
+    /// Of every other frame: the step alone, and with its drawing until the picture is in the window.
+    std::vector<Duration> steps;
+    std::vector<Duration> frames;
+    /// The most, in MiB.
+    double memory = 0;
+};
+
+class Meter {
+public:
+    /// All book games are the same scene, and are told apart by this.
+    std::string game;
+    /// While false nothing is booked, and only enough frames are drawn to load every picture.
+    bool isTiming = true;
+
+    void runFrame(Engine& engine);
+    const std::map<std::string, SceneFigures>& scenes() const { return pScenes; }
+
+private:
+    std::string nameOfScene(const Engine& engine) const;
+
+    std::map<std::string, SceneFigures> pScenes;
+    std::string pShown;
+    /// So far, while the scene fades in.
+    std::optional<Duration> pEntry;
+    long pFrame = 0;
+};
+
+} // namespace daybook::bench
