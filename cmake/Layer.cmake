@@ -20,7 +20,7 @@ endfunction()
 # The libraries that only the engine may use lie on the compiler's own path. For the layers above it, headers
 # of the same names come first and refuse.
 set(forbidden "${PROJECT_BINARY_DIR}/include/forbidden")
-foreach(header SDL2/SDL.h SDL2/SDL_image.h SDL2/SDL_mixer.h SDL2/SDL_ttf.h GLES3/gl3.h box2d/box2d.h curl/curl.h
-               mpg123.h)
+foreach(header SDL2/SDL.h SDL2/SDL_ttf.h GLES3/gl3.h box2d/box2d.h curl/curl.h
+               png.h jpeglib.h mpg123.h)
     file(CONFIGURE OUTPUT "${forbidden}/${header}" CONTENT "#error Only the engine may include @header@\n" @ONLY)
 endforeach()

@@ -1,8 +1,8 @@
 # Every library comes from a Debian 12 package; tools/packages.txt lists them.
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
-pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
+pkg_check_modules(CODECS REQUIRED IMPORTED_TARGET libpng libjpeg libmpg123)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 find_package(box2d REQUIRED)
 find_package(CURL REQUIRED)

@@ -74,10 +74,11 @@ void measureTours(const Options& options, Results& results) {
 }
 
 void printRow(const std::string& name, const SceneFigures& scene) {
-    fmt::print("{:32}{:7}{:8.1f}{:9.1f}{:7.1f}{:7.1f}{:9.2f}{:7.2f}{:7.1f}{:8.0f}\n", name, scene.frames.size(),
-               scene.entry.count(), percentile(scene.frames, 0.5).count(), mostFrames(scene.frames).count(),
-               percentile(scene.frames, 1).count(), percentile(scene.steps, 0.5).count(),
-               mostFrames(scene.steps).count(), percentile(scene.steps, 1).count(), scene.memory);
+    fmt::print("{:32}{:7}{:8.1f}{:9.1f}{:7.1f}{:7.1f}{:9.2f}{:7.2f}{:7.1f}{:8.0f}\n", name,
+               scene.frames.size(), scene.entry.count(), percentile(scene.frames, 0.5).count(),
+               mostFrames(scene.frames).count(), percentile(scene.frames, 1).count(),
+               percentile(scene.steps, 0.5).count(), mostFrames(scene.steps).count(),
+               percentile(scene.steps, 1).count(), scene.memory);
 }
 
 void printScenes(const Results& results) {
@@ -103,27 +104,28 @@ bool judgeScenes(const Meter& meter, std::string_view what, Duration limit,
         slowest = std::max(slowest, {figure(scene), name});
         over += figure(scene) >= limit;
     }
-    return judge(over == 0, fmt::format("{} under {:.1f} ms: at most {:.1f} ({}); {} of {} scenes are over", what,
-                                        limit.count(), slowest.first.count(), slowest.second, over,
+    return judge(over == 0, fmt::format("{} under {:.1f} ms: at most {:.1f} ({}); {} of {} scenes are over",
+                                        what, limit.count(), slowest.first.count(), slowest.second, over,
                                         meter.scenes().size()));
 }
 
 bool judgeSpeed(const Results& results) {
     const double ratio = results.firstPicture / results.emptyFirstPicture;
-    bool isMet = judge(ratio <= kMostFirstPictureRatio,
-                       fmt::format("first picture within {} times the empty window's: {:.0f} ms against {:.0f}",
-                                   kMostFirstPictureRatio, results.firstPicture.count(),
-                                   results.emptyFirstPicture.count()));
+    bool isMet = judge(
+        ratio <= kMostFirstPictureRatio,
+        fmt::format("first picture within {} times the empty window's: {:.0f} ms against {:.0f}",
+                    kMostFirstPictureRatio, results.firstPicture.count(), results.emptyFirstPicture.count()));
     isMet &= judgeScenes(results.meter, "99 frames in 100", kLongestFrame,
                          [](const SceneFigures& scene) { return mostFrames(scene.frames); });
     isMet &= judgeScenes(results.meter, "their work apart from drawing", kLongestStep,
                          [](const SceneFigures& scene) { return mostFrames(scene.steps); });
     isMet &= judgeScenes(results.meter, "entering a scene", kLongestEntry,
                          [](const SceneFigures& scene) { return scene.entry; });
-    isMet &= judge(results.idle.asleep >= kLeastAsleep,
-                   fmt::format("sleeps between frames: every thread asleep {:.0f}% of the time, a picture every "
-                               "{:.1f} ms",
-                               100 * results.idle.asleep, percentile(results.idle.intervals, 0.5).count()));
+    isMet &=
+        judge(results.idle.asleep >= kLeastAsleep,
+              fmt::format("sleeps between frames: every thread asleep {:.0f}% of the time, a picture every "
+                          "{:.1f} ms",
+                          100 * results.idle.asleep, percentile(results.idle.intervals, 0.5).count()));
     return isMet;
 }
 
@@ -132,9 +134,10 @@ bool judgeMemory(const Results& results) {
                        fmt::format("peak memory within {} MiB of the empty window's: {:.1f} against {:.1f}",
                                    kMostExtraMemory, results.peakMemory, results.empty.peakMemory));
     if (const auto& after = results.memoryAfterTour; after.size() > 2)
-        isMet &= judge(after.back() <= after[1],
-                       fmt::format("memory no higher after tour {} than after tour 2: {:.1f} MiB against {:.1f}",
-                                   after.size(), after.back(), after[1]));
+        isMet &=
+            judge(after.back() <= after[1],
+                  fmt::format("memory no higher after tour {} than after tour 2: {:.1f} MiB against {:.1f}",
+                              after.size(), after.back(), after[1]));
     return isMet;
 }
 

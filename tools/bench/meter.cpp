@@ -4,8 +4,6 @@
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scenemanager.hpp"
 
-
-
 namespace daybook::bench {
 namespace {
 
@@ -33,7 +31,8 @@ void Meter::runFrame(Engine& engine) {
     const Duration start = wallTime();
     engine.step();
     const Duration step = wallTime() - start;
-    const bool isEntry = engine.scenes().currentScene() != before || (engine.scenes().overlay() && !hadOverlay);
+    const bool isEntry =
+        engine.scenes().currentScene() != before || (engine.scenes().overlay() && !hadOverlay);
     if (isTiming || isEntry || pFrame % kFramesPerUntimedDrawing == 0)
         engine.renderer().drawFrame();
     const Duration frame = wallTime() - start;

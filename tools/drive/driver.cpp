@@ -53,8 +53,8 @@ void Driver::restart(const DriverOptions& options) {
     const Directories directories{options.resources.empty() ? std::vector{findResources()}
                                                             : options.resources,
                                   pDataDirectory + "/documents", pDataDirectory + "/tmp"};
-    pEngine = std::make_unique<Engine>(
-        EngineOptions{options.screen, directories, deviceFor(options), options.seed, options.window != nullptr});
+    pEngine = std::make_unique<Engine>(EngineOptions{options.screen, directories, deviceFor(options),
+                                                     options.seed, options.window != nullptr});
     pRunFrame = options.runFrame;
     if (options.window)
         options.window->attach(engine());

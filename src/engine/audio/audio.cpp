@@ -144,7 +144,7 @@ std::shared_ptr<Audio::Playback> Audio::start(const Sound& sound, PlayOptions op
     if (choose)
         setVolume(*number, 1);
     if (pMixer)
-        pMixer->start(indexOf(*number), sound.pClip, options.loops);
+        pEngine.log().guard([&] { pMixer->start(indexOf(*number), sound.pClip, options.loops); });
 
     options.channel = *number;
     const auto playback = std::make_shared<Playback>(*this, sound, std::move(options));
@@ -240,7 +240,7 @@ void Audio::update() {
     for (const auto& playback : std::exchange(pEnded, {}))
         pEngine.log().guard([&] { playback->giveNotice(); });
     if (pMixer)
-        pEngine.log().guard([this] { driveMixer(); });
+        driveMixer();
 }
 
 void Audio::advance(int number) {
@@ -267,7 +267,6 @@ void Audio::driveMixer() {
         pMixer->follow(index, volume * (playback ? playback->fadeInGain() : 1),
                        playback && playback->isPaused());
     }
-    pMixer->tidy();
 }
 
 } // namespace daybook

@@ -1,105 +1,83 @@
 #include "engine/audio/mixer.hpp"
 
-#include "engine/audio/decoder.hpp"
+#include "engine/audio/stream.hpp"
 #include "engine/base/error.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
-#include <span>
-#include <utility>
 
 namespace daybook {
 namespace {
 
 constexpr int kBufferSamples = 1024;
-/// Whatever the hardware prefers, SDL is to take the samples as they are decoded.
-constexpr int kNoFormatChanges = 0;
-
-/// Decoding a tune takes longer than a frame and fills megabytes: it is done on another thread, and the
-/// result is kept only while it plays.
-bool isLong(const Clip& clip) {
-    return clip.duration > 8s;
-}
-
-std::shared_ptr<Mix_Chunk> decode(const Clip& clip) {
-    const auto samples = std::make_shared<Samples>(decodeMp3(clip));
-    if (samples->empty())
-        return nullptr;
-    // A chunk only borrows its samples.
-    return {Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples->data()), std::span(*samples).size_bytes()),
-            [samples](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); }};
-}
-
-template <class Future>
-bool isRunning(const Future& future) {
-    return future.wait_for(0s) == std::future_status::timeout;
-}
 
 } // namespace
 
 Mixer::Mixer(int channels) : pVoices(channels) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw Error("No sound device: {}", SDL_GetError());
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, kNoFormatChanges) !=
-        0) {
-        const Error error("No sound device: {}", Mix_GetError());
+    const auto fill = [](void* mixer, Uint8* output, int size) {
+        static_cast<Mixer*>(mixer)->mix({output, output + size});
+    };
+    const SDL_AudioSpec format{.freq = Stream::kSampleRate,
+                               .format = AUDIO_S16SYS,
+                               .channels = Stream::kStereo,
+                               .samples = kBufferSamples,
+                               .callback = fill,
+                               .userdata = this};
+    pDevice = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+    if (!pDevice) {
+        const Error error("No sound device: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw error;
     }
-    Mix_AllocateChannels(channels);
+    SDL_PauseAudioDevice(pDevice, SDL_FALSE);
 }
 
 Mixer::~Mixer() {
-    pVoices.clear();
-    pDecoded.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    SDL_CloseAudioDevice(pDevice);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Mixer::start(int channel, const std::shared_ptr<const Clip>& clip, int loops) {
-    stop(channel);
-    Decoding& decoding = pDecoded[clip];
-    if (!decoding.valid())
-        decoding = std::async(isLong(*clip) ? std::launch::async : std::launch::deferred, decode, *clip);
-    pVoices[channel] = {clip, decoding, loops};
+    replace(channel, std::make_unique<Stream>(clip, loops));
 }
 
 void Mixer::stop(int channel) {
-    Mix_HaltChannel(channel);
-    pVoices[channel] = {};
+    if (pVoices[channel].stream)
+        replace(channel, nullptr);
 }
 
 void Mixer::follow(int channel, double volume, bool paused) {
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
-    if (paused) {
-        Mix_Pause(channel);
-        return;
-    }
-    Mix_Resume(channel);
-    if (pVoices[channel].waiting && !isRunning(pVoices[channel].decoding))
-        begin(channel);
-}
-
-void Mixer::begin(int channel) {
     Voice& voice = pVoices[channel];
-    const auto clip = std::exchange(voice.waiting, nullptr);
-    if (!voice.decoding.get())
-        throw Error("Sound cannot be decoded: {}", clip->file);
-    Mix_PlayChannel(channel, voice.decoding.get().get(), voice.loops);
+    voice.volume = static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * SDL_MIX_MAXVOLUME));
+    voice.isPaused = paused;
+    if (voice.isOver)
+        stop(channel);
 }
 
-void Mixer::tidy() {
-    for (int channel = 0; channel < std::ssize(pVoices); ++channel)
-        if (!pVoices[channel].waiting && !Mix_Playing(channel))
-            pVoices[channel] = {};
-    std::erase_if(pDecoded, [](const auto& entry) {
-        const auto clip = entry.first.lock();
-        return (!clip || isLong(*clip)) && !isRunning(entry.second);
-    });
+void Mixer::replace(int channel, std::unique_ptr<Stream> stream) {
+    Voice& voice = pVoices[channel];
+    SDL_LockAudioDevice(pDevice);
+    voice.stream.swap(stream);
+    voice.isPaused = true;
+    voice.isOver = false;
+    SDL_UnlockAudioDevice(pDevice);
+}
+
+void Mixer::mix(std::span<std::uint8_t> output) {
+    std::ranges::fill(output, 0);
+    pSamples.resize(output.size() / sizeof pSamples[0]);
+    for (Voice& voice : pVoices) {
+        if (!voice.stream || voice.isPaused)
+            continue;
+        const std::size_t count = voice.stream->read(pSamples);
+        SDL_MixAudioFormat(output.data(), reinterpret_cast<const Uint8*>(pSamples.data()), AUDIO_S16SYS,
+                           static_cast<Uint32>(count * sizeof pSamples[0]), voice.volume);
+        voice.isOver = count < pSamples.size();
+    }
 }
 
 } // namespace daybook

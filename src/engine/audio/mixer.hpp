@@ -4,13 +4,14 @@
 
 #include "engine/audio/sound.hpp"
 
-#include <future>
-#include <map>
+#include <atomic>
+#include <cstdint>
+#include <span>
 #include <vector>
 
-struct Mix_Chunk;
-
 namespace daybook {
+
+class Stream;
 
 class Mixer {
 public:
@@ -20,28 +21,27 @@ public:
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
-    /// Channels count from 0 here. A sound is heard from the first `follow` after it has been decoded.
+    /// Channels count from 0 here. A sound is heard from the next `follow`. Throws an Error when it cannot be
+    /// decoded.
     void start(int channel, const std::shared_ptr<const Clip>& clip, int loops);
     void stop(int channel);
-    /// Throws an Error, once, when the channel's sound cannot be decoded.
     void follow(int channel, double volume, bool paused);
-    /// Frees decoded audio that nobody will ask for soon.
-    void tidy();
 
 private:
-    using Chunk = std::shared_ptr<Mix_Chunk>;
-    using Decoding = std::shared_future<Chunk>;
-
+    /// Shared with the device's thread. The stream is replaced only while that is locked out.
     struct Voice {
-        std::shared_ptr<const Clip> waiting;
-        Decoding decoding;
-        int loops = 0;
+        std::unique_ptr<Stream> stream;
+        std::atomic<int> volume = 0;
+        std::atomic<bool> isPaused = true;
+        std::atomic<bool> isOver = false;
     };
 
-    void begin(int channel);
+    void replace(int channel, std::unique_ptr<Stream> stream);
+    void mix(std::span<std::uint8_t> output);
 
     std::vector<Voice> pVoices;
-    std::map<std::weak_ptr<const Clip>, Decoding, std::owner_less<>> pDecoded;
+    std::vector<std::int16_t> pSamples;
+    std::uint32_t pDevice = 0;
 };
 
 } // namespace daybook

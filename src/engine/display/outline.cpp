@@ -7,7 +7,7 @@ namespace daybook {
 Outline outlineOf(const Texture& picture, double coarseness) {
     // Low, so that the soft edge of a drawing lies inside its outline.
     constexpr int kLeastAlpha = 24;
-    const Bitmap& bitmap = picture.bitmap();
+    const Bitmap bitmap = picture.decode();
     const auto isOpaque = [&](int x, int y) {
         return bitmap.pixels[4 * (y * bitmap.width + x) + 3] >= kLeastAlpha;
     };

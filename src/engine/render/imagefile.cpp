@@ -2,16 +2,20 @@
 
 #include "engine/base/error.hpp"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <utility>
+
+// After <cstdio>, which it needs but does not include.
+#include <jpeglib.h>
 
 namespace daybook {
 namespace {
 
 constexpr double kLongestSide = 8192;
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 bool isDrawable(Size size) {
     return size.width >= 1 && size.width <= kLongestSide && size.height >= 1 && size.height <= kLongestSide;
@@ -44,52 +48,81 @@ std::optional<Size> jpegSize(std::string_view bytes) {
     return std::nullopt;
 }
 
-/// A view of the bitmap's own pixels.
-Surface surfaceOver(const Bitmap& bitmap) {
-    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.width,
-                                               bitmap.height, 32, 4 * bitmap.width, SDL_PIXELFORMAT_RGBA32),
-            SDL_FreeSurface};
+bool decodePng(std::string_view bytes, Bitmap& bitmap) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        return false;
+    image.format = PNG_FORMAT_RGBA;
+    const bool isRead = std::cmp_equal(image.width, bitmap.width) &&
+                        std::cmp_equal(image.height, bitmap.height) &&
+                        png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr);
+    png_image_free(&image);
+    return isRead;
 }
 
-/// A stream that can only be written, at the end of `bytes`.
-SDL_RWops appendingTo(std::string& bytes) {
-    SDL_RWops stream{};
-    stream.hidden.unknown.data1 = &bytes;
-    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)
-            ->append(static_cast<const char*>(data), size * count);
-        return count;
+bool readRows(jpeg_decompress_struct& decoder, Bitmap& bitmap) {
+    jpeg_read_header(&decoder, TRUE);
+    decoder.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&decoder);
+    if (Size{decoder.output_width, decoder.output_height} != Size{bitmap.width, bitmap.height})
+        return false;
+    for (int y = 0; y < bitmap.height; ++y)
+        if (JSAMPROW row = &bitmap.pixels[4 * y * bitmap.width]; jpeg_read_scanlines(&decoder, &row, 1) != 1)
+            return false;
+    return true;
+}
+
+/// The library leaves a damaged file by a long jump, so nothing here may have a destructor.
+bool decodeJpeg(std::string_view bytes, Bitmap& bitmap) {
+    std::jmp_buf onDamage;
+    jpeg_error_mgr errors;
+    jpeg_decompress_struct decoder{.err = jpeg_std_error(&errors), .client_data = &onDamage};
+    errors.output_message = [](j_common_ptr) {};
+    errors.error_exit = [](j_common_ptr self) {
+        std::longjmp(*static_cast<std::jmp_buf*>(self->client_data), 1);
     };
-    return stream;
+    volatile bool isRead = false;
+    if (setjmp(onDamage) == 0) {
+        jpeg_create_decompress(&decoder);
+        jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        isRead = readRows(decoder, bitmap);
+    }
+    jpeg_destroy_decompress(&decoder);
+    return isRead;
+}
+
+bool isJpeg(std::string_view bytes) {
+    return bytes.starts_with("\xff");
 }
 
 } // namespace
 
 std::optional<Size> imageSize(std::string_view bytes) {
-    const auto size = bytes.starts_with("\xff") ? jpegSize(bytes) : pngSize(bytes);
+    const auto size = isJpeg(bytes) ? jpegSize(bytes) : pngSize(bytes);
     return size && isDrawable(*size) ? size : std::nullopt;
 }
 
 std::optional<Bitmap> decodeImage(std::string_view bytes) {
-    if (!imageSize(bytes))
+    const auto size = imageSize(bytes);
+    if (!size)
         return std::nullopt;
-    const Surface decoded{
-        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-        SDL_FreeSurface};
-    if (!decoded)
-        return std::nullopt;
-    Bitmap bitmap = blankBitmap({decoded->w, decoded->h});
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(bitmap).get(), nullptr) != 0)
+    Bitmap bitmap = blankBitmap(*size);
+    if (!(isJpeg(bytes) ? decodeJpeg : decodePng)(bytes, bitmap))
         return std::nullopt;
     return bitmap;
 }
 
 std::string encodePng(const Bitmap& bitmap) {
-    std::string bytes;
-    SDL_RWops stream = appendingTo(bytes);
-    if (IMG_SavePNG_RW(surfaceOver(bitmap).get(), &stream, SDL_FALSE) != 0)
-        throw Error("The picture cannot be encoded: {}", IMG_GetError());
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(bitmap.width),
+                    .height = static_cast<png_uint_32>(bitmap.height),
+                    .format = PNG_FORMAT_RGBA,
+                    .flags = PNG_IMAGE_FLAG_FAST};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.pixels.data(), 0, nullptr))
+        throw Error("The picture cannot be encoded: {}", image.message);
+    bytes.resize(size);
     return bytes;
 }
 

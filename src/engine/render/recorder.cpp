@@ -157,13 +157,14 @@ std::optional<Recorder::Brush> Recorder::brushFor(const Paint& paint, const Boun
         isEmpty(intersection(box, clip().box)))
         return std::nullopt;
 
+    const Composite& composite = paint.composite;
     if (paint.image) {
-        brush.image = &pUploads.of(paint.image);
+        // A composite is sampled at the image's own coordinates.
+        brush.image = composite.image ? &pUploads.of(paint.image) : &pUploads.trimmed(paint.image);
         brush.material.texture = brush.image->id;
         if (!brush.image->id)
             return std::nullopt;
     }
-    const Composite& composite = paint.composite;
     if (composite.image && composite.amount > 0)
         brush.material.effects = {pUploads.of(composite.image).id, composite.effect,
                                   std::min(composite.amount, 1.0)};
@@ -226,7 +227,10 @@ void Recorder::add(std::span<const Vertex> vertices, const Brush& brush) {
     if (pList.batches.empty() || pList.batches.back().material != brush.material)
         pList.batches.push_back({brush.material});
     pList.batches.back().count += static_cast<int>(vertices.size());
-    for (const auto& [position, uv, color] : vertices) {
+    const Bounds& held = brush.image ? brush.image->held : kWholeTexture;
+    const Vec2 stretch{1 / held.width(), 1 / held.height()};
+    for (const auto& [position, inImage, color] : vertices) {
+        const Vec2 uv = (inImage - held.topLeft()) * stretch;
         const auto [r, g, b, a] = color * brush.tint;
         pList.points.push_back({static_cast<float>(position.x), static_cast<float>(position.y),
                                 static_cast<float>(uv.x), static_cast<float>(uv.y), toByte(r * a),

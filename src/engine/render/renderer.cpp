@@ -7,8 +7,10 @@
 #include "engine/render/recorder.hpp"
 #include "engine/render/surface.hpp"
 #include "engine/render/uploads.hpp"
+#include "engine/scene/scenemanager.hpp"
 
 #include <cmath>
+#include <utility>
 
 namespace daybook {
 
@@ -20,6 +22,7 @@ struct Renderer::Graphics {
     Pipeline pipeline;
     /// Kept for its memory.
     DrawList list;
+    std::string scene;
 };
 
 Renderer::Renderer(Engine& engine) : pEngine(engine) {}
@@ -42,6 +45,9 @@ Renderer::Graphics& Renderer::graphics() {
 void Renderer::recordStage() {
     Graphics& gl = graphics();
     const Screen& screen = pEngine.screen();
+    // A scene that is only hidden keeps its textures, but need not keep them decoded.
+    if (const std::string scene = pEngine.scenes().sceneName(); std::exchange(gl.scene, scene) != scene)
+        gl.uploads.freeAll();
     gl.uploads.freeUnused();
     Recorder recorder(gl.list, gl.uploads, screen.toPixels(),
                       screen.toPixels()(Bounds::around(screen.center(), screen.content)));

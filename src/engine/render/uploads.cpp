@@ -13,6 +13,9 @@ namespace {
 constexpr int kCellSize = 64;
 // Filtering reaches this many pixels beyond what is painted.
 constexpr int kFilterReach = 2;
+constexpr int kLeastTrimmedArea = 512 * 512;
+// What is cut off is drawn as the edge that is left, which must stay transparent in the mipmaps too.
+constexpr int kTrimMargin = 32;
 
 struct PixelBox {
     int left;
@@ -60,37 +63,59 @@ std::vector<Bounds> paintedParts(const Bitmap& bitmap) {
     return parts;
 }
 
-void premultiply(Bitmap& bitmap) {
-    // The only format that SDL takes here. Red and blue are treated alike, so their order does not matter.
-    constexpr auto kFormat = SDL_PIXELFORMAT_ARGB8888;
-    const int pitch = 4 * bitmap.width;
-    SDL_PremultiplyAlpha(bitmap.width, bitmap.height, kFormat, bitmap.pixels.data(), pitch, kFormat,
-                         bitmap.pixels.data(), pitch);
+/// Moves each side in for as long as it passes over nothing.
+PixelBox trim(const Bitmap& bitmap, PixelBox box) {
+    const auto isClear = [&](PixelBox strip) { return hasAlphaAllOver(bitmap, strip, 0); };
+    constexpr int kStep = kTrimMargin;
+    constexpr int kDepth = kStep + kTrimMargin;
+    auto& [left, top, right, bottom] = box;
+    while (bottom - top > kDepth && isClear({left, top, right, top + kDepth}))
+        top += kStep;
+    while (bottom - top > kDepth && isClear({left, bottom - kDepth, right, bottom}))
+        bottom -= kStep;
+    while (right - left > kDepth && isClear({left, top, left + kDepth, bottom}))
+        left += kStep;
+    while (right - left > kDepth && isClear({right - kDepth, top, right, bottom}))
+        right -= kStep;
+    return box;
 }
 
-Upload send(Bitmap bitmap) {
-    Upload upload{.pixels = {bitmap.width, bitmap.height},
-                  .isOpaque = hasAlphaAllOver(bitmap, {0, 0, bitmap.width, bitmap.height}, 0xff),
+void premultiply(std::uint8_t* pixels, int width, int height, int pitch) {
+    // The only format that SDL takes here. Red and blue are treated alike, so their order does not matter.
+    constexpr auto kFormat = SDL_PIXELFORMAT_ARGB8888;
+    SDL_PremultiplyAlpha(width, height, kFormat, pixels, pitch, kFormat, pixels, pitch);
+}
+
+Upload send(Bitmap bitmap, bool trims) {
+    const PixelBox whole{0, 0, bitmap.width, bitmap.height};
+    const auto [left, top, right, bottom] =
+        trims && bitmap.width * bitmap.height >= kLeastTrimmedArea ? trim(bitmap, whole) : whole;
+    const Size size{bitmap.width, bitmap.height};
+    Upload upload{.pixels = size,
+                  .isOpaque = hasAlphaAllOver(bitmap, whole, 0xff),
                   .hasClearBorder = hasClearBorder(bitmap),
-                  .painted = paintedParts(bitmap)};
+                  .painted = paintedParts(bitmap),
+                  .held = {left / size.width, top / size.height, right / size.width, bottom / size.height}};
+    std::uint8_t* first = bitmap.pixels.data() + 4 * (top * bitmap.width + left);
     if (!upload.isOpaque)
-        premultiply(bitmap);
+        premultiply(first, right - left, bottom - top, 4 * bitmap.width);
     glGenTextures(1, &upload.id);
     glBindTexture(GL_TEXTURE_2D, upload.id);
     // With this filter the driver sets no memory aside for mipmaps.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.width);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, right - left, bottom - top, 0, GL_RGBA, GL_UNSIGNED_BYTE, first);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     return upload;
 }
 
 } // namespace
 
-Upload& Uploads::of(const TexturePtr& texture) {
-    if (const auto found = pUploads.find(texture); found != pUploads.end())
+Upload& Uploads::find(Shelf& shelf, const TexturePtr& texture, bool trims) {
+    if (const auto found = shelf.find(texture); found != shelf.end())
         return found->second;
-    Upload& upload = pUploads[texture];
-    pLog.guard([&] { upload = send(texture->decode()); });
+    Upload& upload = shelf[texture];
+    pLog.guard([&] { upload = send(texture->decode(), trims); });
     return upload;
 }
 
@@ -100,15 +125,27 @@ void Uploads::addMipmaps(Upload& upload) {
     upload.hasMipmaps = true;
     glBindTexture(GL_TEXTURE_2D, upload.id);
     glGenerateMipmap(GL_TEXTURE_2D);
+    // While it is busy, Mesa's software renderer puts the frame into a spare job, which then holds on to the
+    // frame's textures for minutes.
+    glFinish();
 }
 
-void Uploads::freeUnused() {
-    std::erase_if(pUploads, [](const auto& entry) {
-        const bool isUnused = entry.first.expired();
-        if (isUnused)
-            glDeleteTextures(1, &entry.second.id);
-        return isUnused;
-    });
+void Uploads::freeAll() {
+    free(true);
+    // In software, the textures of the last frame are let go only once something else has been drawn.
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+}
+
+void Uploads::free(bool evenIfUsed) {
+    for (Shelf* shelf : {&pWhole, &pTrimmed})
+        std::erase_if(*shelf, [&](const auto& entry) {
+            const bool goes = evenIfUsed || entry.first.expired();
+            if (goes)
+                glDeleteTextures(1, &entry.second.id);
+            return goes;
+        });
 }
 
 } // namespace daybook

@@ -20,6 +20,8 @@ struct Upload {
     bool hasMipmaps = false;
     /// Boxes in texture coordinates, not overlapping, outside which all is transparent.
     std::vector<Bounds> painted;
+    /// The part of the image, in texture coordinates, that the card holds.
+    Bounds held{0, 0, 1, 1};
 };
 
 /// All of it needs the context to be current. What is left at the end goes with the context.
@@ -28,14 +30,24 @@ public:
     explicit Uploads(Log& log) : pLog(log) {}
 
     /// A damaged image is recorded as an error, once.
-    Upload& of(const TexturePtr& texture);
+    Upload& of(const TexturePtr& texture) { return find(pWhole, texture, false); }
+    /// The same, but of a large image with wide transparent margins only the rest is held.
+    Upload& trimmed(const TexturePtr& texture) { return find(pTrimmed, texture, true); }
     /// Only for what is drawn much smaller than it is: they cost memory, and in software twice the time.
     static void addMipmaps(Upload& upload);
-    void freeUnused();
+    void freeUnused() { free(false); }
+    /// What is drawn again is made again. Only before a frame is drawn: it wipes the window.
+    void freeAll();
 
 private:
+    using Shelf = std::map<std::weak_ptr<const Texture>, Upload, std::owner_less<>>;
+
+    Upload& find(Shelf& shelf, const TexturePtr& texture, bool trims);
+    void free(bool evenIfUsed);
+
     Log& pLog;
-    std::map<std::weak_ptr<const Texture>, Upload, std::owner_less<>> pUploads;
+    Shelf pWhole;
+    Shelf pTrimmed;
 };
 
 } // namespace daybook

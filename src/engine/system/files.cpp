@@ -119,13 +119,17 @@ bool Files::write(const File& file, std::string_view bytes) const {
     std::error_code ignored;
     fs::create_directories(target.parent_path(), ignored);
 
+    // Temporary files are of no use after a power cut, so no frame waits for them to reach the disk.
+    const bool mustLast = file.directory != Directory::Temporary;
     const Descriptor output(draft, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!output.writeAll(bytes) || !output.sync() || ::rename(draft.c_str(), target.c_str()) != 0) {
+    if (!output.writeAll(bytes) || (mustLast && !output.sync()) ||
+        ::rename(draft.c_str(), target.c_str()) != 0) {
         ::unlink(draft.c_str());
         return false;
     }
     // The new name itself survives a power cut only once its folder is on the disk.
-    Descriptor(target.parent_path(), O_RDONLY | O_DIRECTORY).sync();
+    if (mustLast)
+        Descriptor(target.parent_path(), O_RDONLY | O_DIRECTORY).sync();
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "engine/audio/audio.hpp"
 
-#include "engine/audio/decoder.hpp"
+#include "engine/audio/stream.hpp"
 #include "support/sandbox.hpp"
 
 #include <gmock/gmock.h>
@@ -13,6 +13,14 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+std::vector<std::int16_t> playOut(Stream stream) {
+    std::vector<std::int16_t> all;
+    std::array<std::int16_t, 2048> part{};
+    while (const std::size_t count = stream.read(part))
+        all.insert(all.end(), part.begin(), part.begin() + count);
+    return all;
+}
 
 class Channels : public testing::Test {
 protected:
@@ -152,13 +160,18 @@ TEST_F(Channels, TheLengthOfAnEncodedFileIsThatOfItsSource) {
 TEST_F(Channels, DecodingKeepsTheWholeSoundAndAddsNoSilenceToALoop) {
     for (const char* format : {"-r 44100 -c 1", "-r 44100 -c 2", "-r 22050 -c 1", "-r 16000 -c 1"}) {
         encodeTone("tone.mp3", 2, format);
-        const Samples samples = decodeMp3({.bytes = *sandbox.get("data/tone.mp3"), .duration = 2s});
-        constexpr int kEdge = 400, kLoud = 15000;
-        ASSERT_EQ(samples.size(), 2U * kSampleRate * kStereo) << format;
-        EXPECT_GT(*std::max_element(samples.begin(), samples.begin() + kEdge), kLoud) << format;
-        EXPECT_GT(*std::max_element(samples.end() - kEdge, samples.end()), kLoud) << format;
+        const auto clip = std::make_shared<const Clip>(Clip{.bytes = *sandbox.get("data/tone.mp3")});
+        for (const int loops : {0, 2}) {
+            SCOPED_TRACE(fmt::format("{}, {} loops", format, loops));
+            const auto samples = playOut({clip, loops});
+            constexpr int kEdge = 400, kLoud = 15000;
+            ASSERT_EQ(samples.size(), 2U * (loops + 1) * Stream::kSampleRate * Stream::kStereo);
+            for (auto at = samples.begin(); samples.end() - at >= kEdge; at += kEdge)
+                ASSERT_GT(*std::max_element(at, at + kEdge), kLoud) << at - samples.begin();
+            EXPECT_GT(*std::max_element(samples.end() - kEdge, samples.end()), kLoud);
+        }
     }
-    EXPECT_THAT(decodeMp3({.bytes = "not a sound", .duration = 2s}), IsEmpty());
+    EXPECT_THROW(Stream(std::make_shared<const Clip>(Clip{.bytes = "not a sound"}), 0), Error);
 }
 
 TEST_F(Channels, TheDeviceFollowsTheChannels) {

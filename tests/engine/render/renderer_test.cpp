@@ -64,6 +64,22 @@ TEST_F(Drawing, TransparentPixelsLendNoColourToTheirNeighbours) {
     EXPECT_THAT(at(50, 50), Shows(kWhite));
 }
 
+TEST_F(Drawing, ALargeImageLooksTheSameWithoutItsTransparentMargins) {
+    const auto spot = paint({1000, 1000}, [](int x, int y) {
+        return Bounds{600, 200, 800, 500}.contains({x + 0.5, y + 0.5}) ? kRed : kTransparent;
+    });
+    const auto image = stage.addAt<Image>({50, 50}, spot, Size{100, 100});
+    draw();
+    EXPECT_NEAR(redArea(), 20 * 30, 10);
+    EXPECT_THAT((std::array{at(62, 22), at(77, 47)}), Each(Shows(kRed, 0.05)));
+
+    image->scale = {10, 10};
+    image->position = {-50, 350};
+    draw();
+    EXPECT_THAT((std::array{at(50, 50), at(49, 50), at(50, 49)}),
+                ElementsAre(Shows(kRed), Shows(kBlack), Shows(kBlack)));
+}
+
 TEST_F(Drawing, ShapesHaveSmoothEdgesAndTheirTrueArea) {
     const auto expectArea = [&](double area) {
         draw();
