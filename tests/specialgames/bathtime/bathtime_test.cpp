@@ -11,22 +11,24 @@ using namespace testing;
 constexpr const char* kScene = "specialgames.bathtime.bathtime";
 constexpr const char* kLayout = "specialgames/bathtime/images/bathtime.xml";
 
-class BathTime : public JourneyTest {
+class BathTimeTest : public JourneyTest {
 protected:
     void enterAndPlay(std::initializer_list<void (*)(AppTest&)> steps) {
         enterGame("night", "bathtime");
         for (const auto play : steps)
             play(*this);
     }
-    void enterAndDry() { enterAndPlay({bath::shower, bath::soap, bath::scrub, bath::rinse, bath::dry}); }
+    void enterAndDry() {
+        enterAndPlay({bathtime::shower, bathtime::soap, bathtime::scrub, bathtime::rinse, bathtime::dry});
+    }
     bool isToolSounding() { return engine().audio().isActive(SoundManager::kEffectsChannel); }
 };
 
-TEST_F(BathTime, IsPlayedToItsEndAndReplayedByWayOfTheRestartHop) {
+TEST_F(BathTimeTest, IsPlayedToItsEndAndReplayedByWayOfTheRestartHop) {
     enterGame("night", "bathtime");
     waitForSound("bathtime_intro.mp3");
     waitForSound("bathtime_shower1.mp3");
-    playBathtime(*this);
+    playBathTime(*this);
     EXPECT_TRUE(isCompleted("night", "bathtime"));
 
     const auto dressed = find("bramseypijama");
@@ -37,10 +39,10 @@ TEST_F(BathTime, IsPlayedToItsEndAndReplayedByWayOfTheRestartHop) {
     EXPECT_FALSE(shows("bramseypijama"));
     EXPECT_EQ(find("dirt")->alpha, 1);
     EXPECT_TRUE(heard("bathtime_intro.mp3"));
-    playBathtime(*this);
+    playBathTime(*this);
 }
 
-TEST_F(BathTime, ShowerRunsAHundredFramesOnOneTouchAndOtherToolsWaitTheirTurn) {
+TEST_F(BathTimeTest, ShowerRunsAHundredFramesOnOneTouchAndOtherToolsWaitTheirTurn) {
     enterAndPlay({});
     const Vec2 soap = centerOf("soap");
     drag("soap", "firstbramsey");
@@ -58,8 +60,8 @@ TEST_F(BathTime, ShowerRunsAHundredFramesOnOneTouchAndOtherToolsWaitTheirTurn) {
     EXPECT_TRUE(heard("bathtime_soap.mp3"));
 }
 
-TEST_F(BathTime, SoapLathersOnlyOverTheTubAndGoesHomeUpright) {
-    enterAndPlay({bath::shower});
+TEST_F(BathTimeTest, SoapLathersOnlyOverTheTubAndGoesHomeUpright) {
+    enterAndPlay({bathtime::shower});
     const auto soap = find("soap");
     const auto foam = find("backscum");
     const Vec2 home = soap->position;
@@ -85,8 +87,8 @@ TEST_F(BathTime, SoapLathersOnlyOverTheTubAndGoesHomeUpright) {
     EXPECT_EQ(soap->rotation, 0);
 }
 
-TEST_F(BathTime, SpongeTicklesWhenSlowAndTakesTwoHundredBriskStrokes) {
-    enterAndPlay({bath::shower, bath::soap});
+TEST_F(BathTimeTest, SpongeTicklesWhenSlowAndTakesTwoHundredBriskStrokes) {
+    enterAndPlay({bathtime::shower, bathtime::soap});
     const auto dirt = find("dirt");
     const Vec2 face = centerOf(dirt);
     down("sponge");
@@ -108,17 +110,17 @@ TEST_F(BathTime, SpongeTicklesWhenSlowAndTakesTwoHundredBriskStrokes) {
     EXPECT_TRUE(heard("bathtime_shower2.mp3"));
 }
 
-TEST_F(BathTime, NoToolCanBeLostUnderASideBar) {
+TEST_F(BathTimeTest, NoToolCanBeLostUnderASideBar) {
     options.screen = {1800, 750};
-    enterAndPlay({bath::shower});
+    enterAndPlay({bathtime::shower});
     drag("soap", {1, 200});
     EXPECT_EQ(find("soap")->position.x, 0);
-    bath::soap(*this);
+    bathtime::soap(*this);
     drag("sponge", {1, 400});
     EXPECT_EQ(find("sponge")->position.x, 0);
 }
 
-TEST_F(BathTime, PyjamasThatMissGoHomeAndAreAskedForAgain) {
+TEST_F(BathTimeTest, PyjamasThatMissGoHomeAndAreAskedForAgain) {
     enterAndDry();
     const Vec2 home = centerOf("pijama");
     const Vec2 bramsey = centerOf("secondbramsey");
@@ -138,10 +140,10 @@ TEST_F(BathTime, PyjamasThatMissGoHomeAndAreAskedForAgain) {
     EXPECT_THAT(takeSounds(), Contains(EndsWith("gameok.mp3")).Times(1));
 }
 
-TEST_F(BathTime, BubblesRiseBehindBramseyFromTheSoapUntilTheSecondShower) {
-    enterAndPlay({bath::shower});
+TEST_F(BathTimeTest, BubblesRiseBehindBramseyFromTheSoapUntilTheSecondShower) {
+    enterAndPlay({bathtime::shower});
     EXPECT_FALSE(shows("bubble.png"));
-    bath::soap(*this);
+    bathtime::soap(*this);
     const auto bubbles = findAll("bubble.png");
     EXPECT_THAT(bubbles, SizeIs(AllOf(Ge(4), Le(7)))) << "one chain of them, however often it is started";
     const auto& layers = bubbles.front()->parent()->children();
@@ -154,14 +156,14 @@ TEST_F(BathTime, BubblesRiseBehindBramseyFromTheSoapUntilTheSecondShower) {
     EXPECT_THAT(takeSounds(), Contains(HasSubstr("bubblepop")));
     up();
 
-    bath::scrub(*this);
+    bathtime::scrub(*this);
     tap("shower2");
     EXPECT_TRUE(shows("bubble.png"));
     wait(7500ms);
     EXPECT_FALSE(shows("bubble.png") || shows("explodedbubble.png"));
 }
 
-TEST_F(BathTime, DuckJumpsOnceAtATimeAndDriftsBetweenItsBounds) {
+TEST_F(BathTimeTest, DuckJumpsOnceAtATimeAndDriftsBetweenItsBounds) {
     enterAndPlay({});
     const auto duck = find("duck");
     const Vec2 start = duck->position;
@@ -177,14 +179,14 @@ TEST_F(BathTime, DuckJumpsOnceAtATimeAndDriftsBetweenItsBounds) {
     EXPECT_NEAR(duck->position.y, start.y, 8);
 }
 
-TEST_F(BathTime, LeavingSilencesTheShowerAndTheSoap) {
+TEST_F(BathTimeTest, LeavingSilencesTheShowerAndTheSoap) {
     enterAndPlay({});
     tap("shower");
     ASSERT_TRUE(isToolSounding());
     pressBackButton();
     EXPECT_FALSE(isToolSounding());
 
-    enterAndPlay({bath::shower});
+    enterAndPlay({bathtime::shower});
     drag("soap", "firstbramsey");
     ASSERT_TRUE(isToolSounding());
     pressBackButton();
@@ -195,7 +197,7 @@ TEST_F(BathTime, LeavingSilencesTheShowerAndTheSoap) {
     EXPECT_THAT(takeSounds(), Not(Contains(HasSubstr("bathtime"))));
 }
 
-TEST_F(BathTime, LeavingAtTheLastMomentRecordsNothing) {
+TEST_F(BathTimeTest, LeavingAtTheLastMomentRecordsNothing) {
     enterAndDry();
     drag("pijama", "secondbramsey");
     wait(800ms); // The button springs for 500 ms, so the game's end falls into the fade.
@@ -205,10 +207,10 @@ TEST_F(BathTime, LeavingAtTheLastMomentRecordsNothing) {
     EXPECT_FALSE(isCompleted("night", "bathtime"));
 }
 
-TEST_F(BathTime, BackKeyDuringTheRestartHopLeadsToTheMenu) {
+TEST_F(BathTimeTest, BackKeyDuringTheRestartHopLeadsToTheMenu) {
     options.platform = Platform::Android;
     enterGame("night", "bathtime");
-    playBathtime(*this);
+    playBathTime(*this);
     tap("resetbutton.png");
     waitUntil([&] { return scene() == "specialgames.reloadscene"; });
     pressBack();
@@ -216,7 +218,7 @@ TEST_F(BathTime, BackKeyDuringTheRestartHopLeadsToTheMenu) {
     EXPECT_EQ(scene(), "scenes.submenu");
 }
 
-TEST_F(BathTime, MissingItemIsNamedAndTheBackButtonWorks) {
+TEST_F(BathTimeTest, MissingItemIsNamedAndTheBackButtonWorks) {
     std::string layout = engine().files().read(kLayout).value();
     layout.replace(layout.find("id=\"duck\""), 9, "id=\"goose\"");
     writeResource(kLayout, layout);

@@ -12,7 +12,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class Breakfast : public JourneyTest {
+class BreakfastTest : public JourneyTest {
 protected:
     void cut(const std::string& fruit) { swipeAcross(*this, layOnTable(*this, fruit)); }
 
@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(Breakfast, IsMadeWithAMouseAndMadeAgain) {
+TEST_F(BreakfastTest, IsMadeWithAMouseAndMadeAgain) {
     enterGame("dawn", "breakfast");
     playBreakfast(*this);
     EXPECT_TRUE(isCompleted("dawn", "breakfast"));
@@ -61,7 +61,7 @@ TEST_F(Breakfast, IsMadeWithAMouseAndMadeAgain) {
     EXPECT_FALSE(shows("playbutton_big.png"));
 }
 
-TEST_F(Breakfast, IsMadeByTiltingAWideTablet) {
+TEST_F(BreakfastTest, IsMadeByTiltingAWideTablet) {
     options.platform = Platform::Android;
     options.screen = kScreen2x1;
     enterGame("dawn", "breakfast");
@@ -70,7 +70,7 @@ TEST_F(Breakfast, IsMadeByTiltingAWideTablet) {
 
 // Slicing fruit
 
-TEST_F(Breakfast, FruitLetGoOverTheShelfGoesAwayAndLeavesNoTrail) {
+TEST_F(BreakfastTest, FruitLetGoOverTheShelfGoesAwayAndLeavesNoTrail) {
     enter(kSliceFruitScene);
     down("apple.png");
     move(centerOf("apple.png") + Vec2{0, 300}, 3);
@@ -81,7 +81,7 @@ TEST_F(Breakfast, FruitLetGoOverTheShelfGoesAwayAndLeavesNoTrail) {
     EXPECT_EQ(findAll("apple.png").size(), 1u);
 }
 
-TEST_F(Breakfast, FruitThatSlipsOffTheTableIsPutBackByATouch) {
+TEST_F(BreakfastTest, FruitThatSlipsOffTheTableIsPutBackByATouch) {
     options.screen = kScreen4x3;
     enter(kSliceFruitScene);
     down("apple.png");
@@ -96,7 +96,7 @@ TEST_F(Breakfast, FruitThatSlipsOffTheTableIsPutBackByATouch) {
     EXPECT_FALSE(apple);
 }
 
-TEST_F(Breakfast, ShortStrokesAddUpToACut) {
+TEST_F(BreakfastTest, ShortStrokesAddUpToACut) {
     enter(kSliceFruitScene);
     const auto pear = layOnTable(*this, "pear");
     wait(2s);
@@ -111,7 +111,7 @@ TEST_F(Breakfast, ShortStrokesAddUpToACut) {
     EXPECT_THAT(findAll<Emitter>(), testing::SizeIs(2));
 }
 
-TEST_F(Breakfast, NothingIsCutWhileAFruitIsCarried) {
+TEST_F(BreakfastTest, NothingIsCutWhileAFruitIsCarried) {
     enter(kSliceFruitScene);
     const auto pear = layOnTable(*this, "pear");
     down("apple.png", 1);
@@ -127,7 +127,7 @@ TEST_F(Breakfast, NothingIsCutWhileAFruitIsCarried) {
         << "another finger cannot knock it out of the hand";
 }
 
-TEST_F(Breakfast, OnlyStrawberriesSpatter) {
+TEST_F(BreakfastTest, OnlyStrawberriesSpatter) {
     enter(kSliceFruitScene);
     const auto drops = [this] {
         std::size_t count = 0;
@@ -143,7 +143,7 @@ TEST_F(Breakfast, OnlyStrawberriesSpatter) {
     EXPECT_EQ(drops(), 0u);
 }
 
-TEST_F(Breakfast, TheFifthFruitBringsThePlayButtonAndTheSeventhIsNotCounted) {
+TEST_F(BreakfastTest, TheFifthFruitBringsThePlayButtonAndTheSeventhIsNotCounted) {
     enter(kSliceFruitScene);
     for (int fruit = 1; fruit <= 7; ++fruit) {
         takeSounds();
@@ -157,7 +157,7 @@ TEST_F(Breakfast, TheFifthFruitBringsThePlayButtonAndTheSeventhIsNotCounted) {
 
 // Milk and cereals
 
-TEST_F(Breakfast, MilkTurnedBackEarlyNeverReachesTheBowl) {
+TEST_F(BreakfastTest, MilkTurnedBackEarlyNeverReachesTheBowl) {
     enterBowlOnTablet();
     bringOverBowl(*this, "milkbox2");
     tiltTo(*this, 90);
@@ -172,7 +172,7 @@ TEST_F(Breakfast, MilkTurnedBackEarlyNeverReachesTheBowl) {
     EXPECT_FALSE(shows("accelerometer"));
 }
 
-TEST_F(Breakfast, MilkIsTintedByItsShareOfChocolate) {
+TEST_F(BreakfastTest, MilkIsTintedByItsShareOfChocolate) {
     enterBowlOnTablet();
     const auto milk = find("images/milk.png").as<Image>();
     pourMilk("milkbox1", 30);
@@ -185,7 +185,7 @@ TEST_F(Breakfast, MilkIsTintedByItsShareOfChocolate) {
     EXPECT_FALSE(shows("playbutton_big.png"));
 }
 
-TEST_F(Breakfast, CerealLandsInTheBowlAndIsEnoughWithFortyFramesOfMilk) {
+TEST_F(BreakfastTest, CerealLandsInTheBowlAndIsEnoughWithFortyFramesOfMilk) {
     enterBowlOnTablet();
     for (const auto& [box, angle] : {std::pair{"cerealsbox2", 91}, {"cerealsbox3", 120}}) {
         bringOverBowl(*this, box);
@@ -206,7 +206,7 @@ TEST_F(Breakfast, CerealLandsInTheBowlAndIsEnoughWithFortyFramesOfMilk) {
         EXPECT_TRUE(find("bowl.png")->contentBounds().contains(piece->position));
 }
 
-TEST_F(Breakfast, OfTwoQuickTapsOnlyTheSecondStaysOverTheBowl) {
+TEST_F(BreakfastTest, OfTwoQuickTapsOnlyTheSecondStaysOverTheBowl) {
     enterBowlOnTablet();
     const Vec2 home = centerOf("milkbox1.png");
     tap("milkbox1.png");
@@ -217,7 +217,7 @@ TEST_F(Breakfast, OfTwoQuickTapsOnlyTheSecondStaysOverTheBowl) {
 
 // Setting the table
 
-TEST_F(Breakfast, AThingSnapsFromAHundredAwayAndNoFurther) {
+TEST_F(BreakfastTest, AThingSnapsFromAHundredAwayAndNoFurther) {
     enter(kSetTheTableScene);
     const auto glass = find("glass.png");
     const Vec2 home = glass->position;
@@ -236,7 +236,7 @@ TEST_F(Breakfast, AThingSnapsFromAHundredAwayAndNoFurther) {
     EXPECT_FALSE(shows("glassreference.png"));
 }
 
-TEST_F(Breakfast, AThingDroppedAtTheVeryTopWaitsBeforeGoingBack) {
+TEST_F(BreakfastTest, AThingDroppedAtTheVeryTopWaitsBeforeGoingBack) {
     options.screen = kScreen4x3;
     enter(kSetTheTableScene);
     const auto napkin = find("napkin.png");
@@ -251,7 +251,7 @@ TEST_F(Breakfast, AThingDroppedAtTheVeryTopWaitsBeforeGoingBack) {
 
 // Leaving, and bad data
 
-TEST_F(Breakfast, LeavingAnyStageLeavesNothingBehind) {
+TEST_F(BreakfastTest, LeavingAnyStageLeavesNothingBehind) {
     enterGame("dawn", "breakfast");
     cut("strawberry");
     expectNothingAfterLeaving();
@@ -269,7 +269,7 @@ TEST_F(Breakfast, LeavingAnyStageLeavesNothingBehind) {
     EXPECT_FALSE(isCompleted("dawn", "breakfast"));
 }
 
-TEST_F(Breakfast, ADamagedFileIsNamedAndTheBackButtonWorks) {
+TEST_F(BreakfastTest, ADamagedFileIsNamedAndTheBackButtonWorks) {
     writeResource("specialgames/breakfast/images/pearslice.json", "{");
     enterGame("dawn", "breakfast");
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("pearslice.json")));

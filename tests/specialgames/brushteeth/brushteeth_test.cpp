@@ -9,14 +9,16 @@ namespace {
 
 using namespace testing;
 
-class BrushTeeth : public JourneyTest {
+class BrushTeethTest : public JourneyTest {
 protected:
     void enterAndPlay(std::initializer_list<void (*)(AppTest&)> steps) {
         enterGame("dawn", "brushteeth");
         for (const auto play : steps)
             play(*this);
     }
-    void enterAndDrink() { enterAndPlay({teeth::handOver, teeth::squeeze, teeth::brush, teeth::drink}); }
+    void enterAndDrink() {
+        enterAndPlay({brushteeth::handOver, brushteeth::squeeze, brushteeth::brush, brushteeth::drink});
+    }
 };
 
 TEST(Rinse, CountsEveryPuffOfACheekThatWasNotPuffed) {
@@ -30,9 +32,9 @@ TEST(Rinse, CountsEveryPuffOfACheekThatWasNotPuffed) {
     }
 }
 
-TEST_F(BrushTeeth, IsPlayedToItsEndWithAMouseAndReplayed) {
+TEST_F(BrushTeethTest, IsPlayedToItsEndWithAMouseAndReplayed) {
     enterGame("dawn", "brushteeth");
-    playBrushteeth(*this);
+    playBrushTeeth(*this);
     EXPECT_TRUE(isCompleted("dawn", "brushteeth"));
     for (const char* line : {"intro", "paste", "brush", "rinse", "end"})
         EXPECT_TRUE(heard(fmt::format("brushteeth_{}.mp3", line))) << line;
@@ -40,10 +42,10 @@ TEST_F(BrushTeeth, IsPlayedToItsEndWithAMouseAndReplayed) {
     pressReplay();
     EXPECT_TRUE(shows("brushplaceholder"));
     EXPECT_FALSE(shows("step4") || shows(kTiltKnobName));
-    playBrushteeth(*this);
+    playBrushTeeth(*this);
 }
 
-TEST_F(BrushTeeth, MissedItemLiesDownAgainAndEitherMayComeFirst) {
+TEST_F(BrushTeethTest, MissedItemLiesDownAgainAndEitherMayComeFirst) {
     enterAndPlay({});
     const auto tube = find("step1smalltube1");
     const auto pose = [&] { return std::tuple(tube->position, tube->rotation, tube->scale); };
@@ -72,8 +74,8 @@ TEST_F(BrushTeeth, MissedItemLiesDownAgainAndEitherMayComeFirst) {
     EXPECT_TRUE(shows("step2") && !shows("step1"));
 }
 
-TEST_F(BrushTeeth, TubeSlidesLevelAndIsSqueezedUnderTheFinger) {
-    enterAndPlay({teeth::handOver});
+TEST_F(BrushTeethTest, TubeSlidesLevelAndIsSqueezedUnderTheFinger) {
+    enterAndPlay({brushteeth::handOver});
     const auto front = find("tubefront1");
     const Vec2 start = front->position;
     const Vec2 finger = centerOf(front);
@@ -90,8 +92,8 @@ TEST_F(BrushTeeth, TubeSlidesLevelAndIsSqueezedUnderTheFinger) {
     EXPECT_EQ(front->position, Vec2(250, 200));
 }
 
-TEST_F(BrushTeeth, OnlyBriskStrokesOverTheTeethBrush) {
-    enterAndPlay({teeth::handOver, teeth::squeeze});
+TEST_F(BrushTeethTest, OnlyBriskStrokesOverTheTeethBrush) {
+    enterAndPlay({brushteeth::handOver, brushteeth::squeeze});
     const auto dirt = find("dirt");
     const Vec2 teeth = centerOf(dirt);
     down("bigbrush1");
@@ -109,15 +111,15 @@ TEST_F(BrushTeeth, OnlyBriskStrokesOverTheTeethBrush) {
     EXPECT_TRUE(heard("gameok.mp3"));
 }
 
-TEST_F(BrushTeeth, BrushCannotBeLostUnderASideBar) {
+TEST_F(BrushTeethTest, BrushCannotBeLostUnderASideBar) {
     options.screen = {1800, 750};
-    enterAndPlay({teeth::handOver, teeth::squeeze});
+    enterAndPlay({brushteeth::handOver, brushteeth::squeeze});
     drag(centerOf("bigbrush1") + Vec2{300, 50}, {1, 400});
     EXPECT_EQ(find("bigbrush1")->position.x, 0);
 }
 
-TEST_F(BrushTeeth, GlassHasToComeNearTheMouth) {
-    enterAndPlay({teeth::handOver, teeth::squeeze, teeth::brush});
+TEST_F(BrushTeethTest, GlassHasToComeNearTheMouth) {
+    enterAndPlay({brushteeth::handOver, brushteeth::squeeze, brushteeth::brush});
     const Vec2 home = find("glass")->position;
     drag("glass", centerOf("smile") + Vec2{201, 0});
     wait(600ms);
@@ -129,7 +131,7 @@ TEST_F(BrushTeeth, GlassHasToComeNearTheMouth) {
     EXPECT_EQ(find("glass")->position, home);
 }
 
-TEST_F(BrushTeeth, NinthSwishOfATiltedDeviceEndsTheRinse) {
+TEST_F(BrushTeethTest, NinthSwishOfATiltedDeviceEndsTheRinse) {
     options.platform = Platform::Ios;
     enterAndDrink();
     EXPECT_FALSE(shows(kTiltKnobName));
@@ -150,7 +152,7 @@ TEST_F(BrushTeeth, NinthSwishOfATiltedDeviceEndsTheRinse) {
     waitForVictory(1s);
 }
 
-TEST_F(BrushTeeth, LeavingInMidRinseLeavesNothingListening) {
+TEST_F(BrushTeethTest, LeavingInMidRinseLeavesNothingListening) {
     options.platform = Platform::Ios;
     enterAndDrink();
     pressBackButton();
@@ -161,7 +163,7 @@ TEST_F(BrushTeeth, LeavingInMidRinseLeavesNothingListening) {
     EXPECT_FALSE(isCompleted("dawn", "brushteeth"));
 }
 
-TEST_F(BrushTeeth, DamagedLayoutIsNamedAndTheBackButtonWorks) {
+TEST_F(BrushTeethTest, DamagedLayoutIsNamedAndTheBackButtonWorks) {
     writeResource("specialgames/brushteeth/images/brushteeth.xml", "<layer><item>");
     enterGame("dawn", "brushteeth");
     EXPECT_THAT(takeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("brushteeth.xml"))));

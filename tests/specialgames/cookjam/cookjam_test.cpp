@@ -20,7 +20,7 @@ double gapBetween(Vec2 point, const Outline& outline) {
     return gap;
 }
 
-class CookJam : public JourneyTest {
+class CookJamTest : public JourneyTest {
 public:
     double jamLevel(const std::string& fruit) { return find(fruit + "texture.png")->mask.scale.y; }
 
@@ -49,7 +49,7 @@ struct Sitting {
     Platform platform;
 };
 
-class CookJamPlayed : public CookJam, public testing::WithParamInterface<Sitting> {};
+class CookJamPlayed : public CookJamTest, public testing::WithParamInterface<Sitting> {};
 
 TEST_P(CookJamPlayed, FromTheMenuToTheOverlayAndAgain) {
     options.screen = GetParam().screen;
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(, CookJamPlayed,
                                          Sitting{"blueberry", kScreen2x1, Platform::Desktop}),
                          [](const auto& sitting) { return sitting.param.fruit; });
 
-TEST_F(CookJam, TheHandVisitsEachBowlAndOnlyTheFirstChoiceCounts) {
+TEST_F(CookJamTest, TheHandVisitsEachBowlAndOnlyTheFirstChoiceCounts) {
     enter(kCutFruitsScene);
     wait(250ms);
     for (const std::string fruit : {"strawberry", "raspberry", "blueberry", "strawberry"}) {
@@ -92,7 +92,7 @@ TEST_F(CookJam, TheHandVisitsEachBowlAndOnlyTheFirstChoiceCounts) {
     EXPECT_LT(find("menubg1.png")->contentBounds().xMax, 0);
 }
 
-TEST_F(CookJam, TheThirtiethCutBringsThePlayButtonOnce) {
+TEST_F(CookJamTest, TheThirtiethCutBringsThePlayButtonOnce) {
     enter(kCutFruitsScene);
     tap("bowl_strawberry.png");
     wait(3s);
@@ -111,7 +111,7 @@ TEST_F(CookJam, TheThirtiethCutBringsThePlayButtonOnce) {
     EXPECT_FALSE(shows("cuthint"));
 }
 
-TEST_F(CookJam, ThePicturesHaveTheirListedSizesAndFillTheirOutlines) {
+TEST_F(CookJamTest, ThePicturesHaveTheirListedSizesAndFillTheirOutlines) {
     for (const char* fruit : kFruitIds) {
         for (int index = 0; index < 7; ++index) {
             const FruitPicture picture = fruitPicture(fruit, index);
@@ -124,7 +124,7 @@ TEST_F(CookJam, ThePicturesHaveTheirListedSizesAndFillTheirOutlines) {
     }
 }
 
-TEST_F(CookJam, ThePotTakesBlueberriesUnlessToldAndSugarOnlyAfterThem) {
+TEST_F(CookJamTest, ThePotTakesBlueberriesUnlessToldAndSugarOnlyAfterThem) {
     enter(kPreparePotScene);
     const Vec2 sugar = centerOf("sugar.png");
     tap(sugar);
@@ -136,7 +136,7 @@ TEST_F(CookJam, ThePotTakesBlueberriesUnlessToldAndSugarOnlyAfterThem) {
     EXPECT_DOUBLE_EQ(find("jaminpot.png")->scale.y, 1);
 }
 
-TEST_F(CookJam, StirringCountsTheFingersWayFromSideToSide) {
+TEST_F(CookJamTest, StirringCountsTheFingersWayFromSideToSide) {
     enter(kPreparePotScene, JamParams{"raspberry"});
     fillPot(*this);
     const auto jam = find("jaminpot.png").as<Image>();
@@ -157,7 +157,7 @@ TEST_F(CookJam, StirringCountsTheFingersWayFromSideToSide) {
     EXPECT_TRUE(heard("yeey.mp3"));
 }
 
-TEST_F(CookJam, TheJarFillsOnlyWhileThePotIsTippedFarEnough) {
+TEST_F(CookJamTest, TheJarFillsOnlyWhileThePotIsTippedFarEnough) {
     options.platform = Platform::Android;
     enter(kFillBoteScene);
     const auto pot = find("pot");
@@ -184,7 +184,7 @@ TEST_F(CookJam, TheJarFillsOnlyWhileThePotIsTippedFarEnough) {
     EXPECT_EQ(pot->rotation, 0);
 }
 
-TEST_F(CookJam, LidAndLabelsGoBackUnlessTheyBelongOnTheJar) {
+TEST_F(CookJamTest, LidAndLabelsGoBackUnlessTheyBelongOnTheJar) {
     enter(kFillBoteScene, JamParams{"raspberry"});
     const auto staysHome = [this](const char* name, Vec2 to) {
         const Vec2 home = centerOf(name);
@@ -209,7 +209,7 @@ TEST_F(CookJam, LidAndLabelsGoBackUnlessTheyBelongOnTheJar) {
     EXPECT_NEAR(centerOf("raspberrysticker.png").x, jar.center().x, 1);
 }
 
-TEST_F(CookJam, LeavingAnyStageLeavesNothingBehind) {
+TEST_F(CookJamTest, LeavingAnyStageLeavesNothingBehind) {
     enterGame("night", "cookjam");
     tap("bowl_strawberry.png");
     wait(2s);
@@ -225,7 +225,7 @@ TEST_F(CookJam, LeavingAnyStageLeavesNothingBehind) {
     expectNothingLeftBehind();
 }
 
-TEST_F(CookJam, AStepThatFallsDueAsTheGameFadesAwayIsDropped) {
+TEST_F(CookJamTest, AStepThatFallsDueAsTheGameFadesAwayIsDropped) {
     openBook("night");
     for (Duration delay = 700ms; delay <= 1500ms; delay += 100ms) {
         enter(kPreparePotScene);
@@ -248,7 +248,7 @@ TEST_F(CookJam, AStepThatFallsDueAsTheGameFadesAwayIsDropped) {
     EXPECT_EQ(scene(), "scenes.submenu");
 }
 
-TEST_F(CookJam, ThePlayButtonDoesNotPullBackAChildWhoHasLeft) {
+TEST_F(CookJamTest, ThePlayButtonDoesNotPullBackAChildWhoHasLeft) {
     enterGame("night", "cookjam");
     tap("bowl_strawberry.png");
     wait(3s);
@@ -260,7 +260,7 @@ TEST_F(CookJam, ThePlayButtonDoesNotPullBackAChildWhoHasLeft) {
     expectNothingLeftBehind();
 }
 
-TEST_F(CookJam, TheCuttingStageCanCompleteUnderItsOwnName) {
+TEST_F(CookJamTest, TheCuttingStageCanCompleteUnderItsOwnName) {
     enterGame("night", "cookjam");
     dynamic_cast<CutFruits&>(*engine().scenes().find(kCutFruitsScene)).endGame();
     waitForVictory();
@@ -268,7 +268,7 @@ TEST_F(CookJam, TheCuttingStageCanCompleteUnderItsOwnName) {
     EXPECT_FALSE(isCompleted("night", "cookjam"));
 }
 
-TEST_F(CookJam, ABrokenLayoutIsNamedAndCanBeLeft) {
+TEST_F(CookJamTest, ABrokenLayoutIsNamedAndCanBeLeft) {
     openBook("night");
     const std::string items = R"(<item type="group" id="pot"/><item type="group" id="moldefront"/>)";
     const std::pair<std::string, const char*> cases[] = {

@@ -7,7 +7,7 @@
 namespace daybook::kitchen {
 namespace {
 
-class Cooking : public KitchenTest {
+class CookingTest : public KitchenTest {
 public:
     static constexpr const char* kLarder = R"(
         <item scaleFactor="0.77" color="#e8c686" mincookingtime="30" maxcookingtime="120">potato.png</item>
@@ -44,7 +44,7 @@ TEST(Stirring, CountsTheLatestMovesAgainstTheFrames) {
     EXPECT_EQ(stirring.nextFactor(), 8);
 }
 
-TEST_F(Cooking, BoilingMakesARawPotatoGoodAndTooMuchOfItSpoilsIt) {
+TEST_F(CookingTest, BoilingMakesARawPotatoGoodAndTooMuchOfItSpoilsIt) {
     const auto other = takeAside("potato.png");
     const auto potato = take("potato.png");
     EXPECT_EQ(feed(potato), "no");
@@ -74,7 +74,7 @@ TEST_F(Cooking, BoilingMakesARawPotatoGoodAndTooMuchOfItSpoilsIt) {
     EXPECT_EQ(feed(other), "uneatable");
 }
 
-TEST_F(Cooking, FoodStaysInThePotUntilItIsStirredHard) {
+TEST_F(CookingTest, FoodStaysInThePotUntilItIsStirredHard) {
     const auto steak = take("steak.png");
     const auto broccoli = take("broccoli.png");
     const auto potato = take("potato.png");
@@ -109,7 +109,7 @@ TEST_F(Cooking, FoodStaysInThePotUntilItIsStirredHard) {
     EXPECT_EQ(foods(), Foods{broccoli});
 }
 
-TEST_F(Cooking, FoodFriesOnlyWhileTheBasketIsDown) {
+TEST_F(CookingTest, FoodFriesOnlyWhileTheBasketIsDown) {
     const auto potato = take("potato.png");
     sendTo(potato, "fryer", kFryScene);
     wait(2s);
@@ -140,7 +140,7 @@ TEST_F(Cooking, FoodFriesOnlyWhileTheBasketIsDown) {
     EXPECT_THAT(feed(potato), isGood());
 }
 
-TEST_F(Cooking, FoodDroppedIntoTheOilWaitsForTheNextLowering) {
+TEST_F(CookingTest, FoodDroppedIntoTheOilWaitsForTheNextLowering) {
     const auto late = takeAside("broccoli.png");
     const auto potato = take("potato.png");
     sendTo(potato, "fryer", kFryScene);
@@ -161,7 +161,7 @@ TEST_F(Cooking, FoodDroppedIntoTheOilWaitsForTheNextLowering) {
     EXPECT_DOUBLE_EQ(cooked(potato), 100);
 }
 
-TEST_F(Cooking, LeavingWhileTheBasketMovesLetsTheWorldRun) {
+TEST_F(CookingTest, LeavingWhileTheBasketMovesLetsTheWorldRun) {
     const auto potato = take("potato.png");
     sendTo(potato, "fryer", kFryScene);
     tap("stationback");
@@ -174,7 +174,7 @@ TEST_F(Cooking, LeavingWhileTheBasketMovesLetsTheWorldRun) {
     EXPECT_NEAR(potato->contentBounds().yMax, screenCenter().y + 300, 30);
 }
 
-TEST_F(Cooking, GrilledFoodRestsAndCanBeSavedFromBurning) {
+TEST_F(CookingTest, GrilledFoodRestsAndCanBeSavedFromBurning) {
     const auto steak = takeAside("steak.png");
     const auto other = take("steak.png");
     sendTo(steak, "grill", kGrillScene);
@@ -207,7 +207,7 @@ TEST_F(Cooking, GrilledFoodRestsAndCanBeSavedFromBurning) {
     EXPECT_THAT(feed(other), isBad());
 }
 
-TEST_F(Cooking, FoodHeldByTwoFingersFallsBackIntoThePan) {
+TEST_F(CookingTest, FoodHeldByTwoFingersFallsBackIntoThePan) {
     const auto steak = take("steak.png");
     sendTo(steak, "grill", kGrillScene);
     wait(1s);
@@ -221,7 +221,7 @@ TEST_F(Cooking, FoodHeldByTwoFingersFallsBackIntoThePan) {
     EXPECT_GT(steak->position.y, screenCenter().y + 50);
 }
 
-TEST_F(Cooking, ThePanWouldFollowAFingerInSmallStepsAndOnlyOverTheFlames) {
+TEST_F(CookingTest, ThePanWouldFollowAFingerInSmallStepsAndOnlyOverTheFlames) {
     enter(kGrillScene);
     const auto pan = find("grillfront.png");
     const Vec2 rest = pan->position;
@@ -234,7 +234,7 @@ TEST_F(Cooking, ThePanWouldFollowAFingerInSmallStepsAndOnlyOverTheFlames) {
     EXPECT_EQ(find("grillback.png")->position, pan->position);
 }
 
-TEST_F(Cooking, ShakingThrowsFoodOutOfTheFryerButNotOutOfThePot) {
+TEST_F(CookingTest, ShakingThrowsFoodOutOfTheFryerButNotOutOfThePot) {
     const auto potato = take("potato.png");
     sendTo(potato, "pot", kBoilScene);
     shake();
@@ -257,7 +257,7 @@ TEST_F(Cooking, ShakingThrowsFoodOutOfTheFryerButNotOutOfThePot) {
     EXPECT_FALSE(engine().physics().isPaused());
 }
 
-TEST_F(Cooking, FoodLeftOnTheGrillBurnsAwayEvenWhileHeld) {
+TEST_F(CookingTest, FoodLeftOnTheGrillBurnsAwayEvenWhileHeld) {
     const auto late = takeAside("broccoli.png");
     const auto steak = take("steak.png");
     sendTo(steak, "grill", kGrillScene);
@@ -279,7 +279,7 @@ TEST_F(Cooking, FoodLeftOnTheGrillBurnsAwayEvenWhileHeld) {
     EXPECT_EQ(foods(), Foods{late});
 }
 
-TEST_F(Cooking, TheMicrowaveCooksByTheSecond) {
+TEST_F(CookingTest, TheMicrowaveCooksByTheSecond) {
     const auto potato = take("potato.png");
     sendToMicrowave(potato);
     snap("open");
@@ -309,7 +309,7 @@ TEST_F(Cooking, TheMicrowaveCooksByTheSecond) {
     EXPECT_THAT(feed(potato), isGood());
 }
 
-TEST_F(Cooking, ADishGlidesIntoTheMicrowaveWhoseWideButtonLeavesThePepperFree) {
+TEST_F(CookingTest, ADishGlidesIntoTheMicrowaveWhoseWideButtonLeavesThePepperFree) {
     const auto late = takeAside("broccoli.png");
     sendToMicrowave(take("potato.png"));
     pullDish(screenCenter() - Vec2{500, 100});
@@ -322,7 +322,7 @@ TEST_F(Cooking, ADishGlidesIntoTheMicrowaveWhoseWideButtonLeavesThePepperFree) {
     EXPECT_TRUE(pepper->hasFocus());
 }
 
-TEST_F(Cooking, TheMicrowaveShakesFoodAndThenBurstsIt) {
+TEST_F(CookingTest, TheMicrowaveShakesFoodAndThenBurstsIt) {
     const auto broccoli = take("broccoli.png");
     sendToMicrowave(broccoli);
     for (int press = 0; press < 7; ++press)
@@ -344,7 +344,7 @@ TEST_F(Cooking, TheMicrowaveShakesFoodAndThenBurstsIt) {
     EXPECT_TRUE(foods().empty());
 }
 
-TEST_F(Cooking, PiecesKeepTheirLookSizeAndOutlineFromStationToStation) {
+TEST_F(CookingTest, PiecesKeepTheirLookSizeAndOutlineFromStationToStation) {
     const auto potato = take("potato.png");
     sendTo(potato, "knife", kCutScene);
     wait(1500ms);
@@ -378,7 +378,7 @@ TEST_F(Cooking, PiecesKeepTheirLookSizeAndOutlineFromStationToStation) {
     EXPECT_DOUBLE_EQ(cooked(piece), 2 * (100 + 100 + 70));
 }
 
-TEST_F(Cooking, EveryStationShowsATestDishWhenEnteredWithoutOne) {
+TEST_F(CookingTest, EveryStationShowsATestDishWhenEnteredWithoutOne) {
     const std::pair<const char*, std::size_t> dishes[] = {
         {kBoilScene, 7}, {kFryScene, 1}, {kGrillScene, 6}, {kMicrowaveScene, 10}, {kMixScene, 8}};
     for (const auto& [station, count] : dishes) {

@@ -6,7 +6,7 @@ namespace {
 
 using namespace testing;
 
-class Editor : public KitchenTest {
+class FoodEditorTest : public KitchenTest {
 public:
     void edit(const std::string& items) {
         writeResource(imageFile("food/food.xml"), "<?xml version=\"1.0\"?>\n<items>" + items + "</items>");
@@ -25,7 +25,7 @@ public:
     }
 };
 
-TEST_F(Editor, WritesWhatWasTouchedAndNothingElse) {
+TEST_F(FoodEditorTest, WritesWhatWasTouchedAndNothingElse) {
     edit("<item maxmayo='1000000' maxsalt='12.5' maxpepper='20' color='#ee4b4b'>apple.png</item>"
          "<item canSplash='1'>fish.png</item><item>egg.png</item>");
     snap("apple");
@@ -51,7 +51,7 @@ TEST_F(Editor, WritesWhatWasTouchedAndNothingElse) {
               "\t\t<item drinkable=\"0\">egg.png</item>\n\t</items>\n");
 }
 
-TEST_F(Editor, StepsRoundASingleItem) {
+TEST_F(FoodEditorTest, StepsRoundASingleItem) {
     edit("<item>egg.png</item>");
     press("previous");
     EXPECT_THAT(findAll("egg.png"), SizeIs(1));

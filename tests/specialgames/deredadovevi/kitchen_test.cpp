@@ -9,13 +9,13 @@ namespace {
 
 using namespace testing;
 
-class Hub : public KitchenTest {
+class HubTest : public KitchenTest {
 public:
     /// The kitchen is slid aside while a panel is open.
     double kitchenShift() { return character()->parent()->position.x; }
 };
 
-TEST_F(Hub, GoodFoodIsEatenAndRawFoodIsRefused) {
+TEST_F(HubTest, GoodFoodIsEatenAndRawFoodIsRefused) {
     enterGame("day", "deredadovevi");
     EXPECT_TRUE(heard("en/deredadovevi_intro.mp3"));
     snap("start");
@@ -44,7 +44,7 @@ TEST_F(Hub, GoodFoodIsEatenAndRawFoodIsRefused) {
     EXPECT_FALSE(heard("deredadovevi_intro.mp3"));
 }
 
-TEST_F(Hub, AMealIsMadeAndEatenOnTheDesktopToo) {
+TEST_F(HubTest, AMealIsMadeAndEatenOnTheDesktopToo) {
     options.platform = Platform::Desktop;
     options.screen = kScreen2x1;
     enterGame("day", "deredadovevi");
@@ -52,7 +52,7 @@ TEST_F(Hub, AMealIsMadeAndEatenOnTheDesktopToo) {
     EXPECT_TRUE(isCompleted("day", "deredadovevi"));
 }
 
-TEST_F(Hub, TheCharacterShowsEveryTasteAndComesBackToRest) {
+TEST_F(HubTest, TheCharacterShowsEveryTasteAndComesBackToRest) {
     enter(kKitchenScene);
     for (int taste = 0; taste <= static_cast<int>(Taste::GoodTaste); ++taste) {
         character()->setCharacterAnimation(static_cast<Taste>(taste));
@@ -64,7 +64,7 @@ TEST_F(Hub, TheCharacterShowsEveryTasteAndComesBackToRest) {
     }
 }
 
-TEST_F(Hub, EveryShakeSeasonsAllTheFoodOnTheTable) {
+TEST_F(HubTest, EveryShakeSeasonsAllTheFoodOnTheTable) {
     enter(kKitchenScene);
     const auto apple = take("apple.png");
     const auto banana = take("banana.png");
@@ -93,7 +93,7 @@ TEST_F(Hub, EveryShakeSeasonsAllTheFoodOnTheTable) {
     EXPECT_EQ(take("banana.png")->pCookingData->pepper, 0) << "the fridge's own stays fresh";
 }
 
-TEST_F(Hub, ABottleStaysUnderTheFingerWhileTheKitchenIsSlidAside) {
+TEST_F(HubTest, ABottleStaysUnderTheFingerWhileTheKitchenIsSlidAside) {
     enter(kKitchenScene);
     open(actions());
     const auto bottle = find("mustard");
@@ -106,7 +106,7 @@ TEST_F(Hub, ABottleStaysUnderTheFingerWhileTheKitchenIsSlidAside) {
     EXPECT_LT(distance(bottle->localToContent(), home), 0.01);
 }
 
-TEST_F(Hub, TheSeventhDishThrowsOutTheOldest) {
+TEST_F(HubTest, TheSeventhDishThrowsOutTheOldest) {
     enterWith("<item scaleFactor='0.3'>cheese.png</item>");
     const auto oldest = take("cheese.png");
     waitUntil([&] { return std::fmod(seconds(engine().now()), 1) < 0.2; });
@@ -128,7 +128,7 @@ TEST_F(Hub, TheSeventhDishThrowsOutTheOldest) {
     EXPECT_THAT(collection().getGroups(), SizeIs(6));
 }
 
-TEST_F(Hub, FoodIsLostOverTheOpenFridgeAndBeyondTheScreenButNotWhileItIsHeld) {
+TEST_F(HubTest, FoodIsLostOverTheOpenFridgeAndBeyondTheScreenButNotWhileItIsHeld) {
     enter(kKitchenScene);
     const auto apple = take("apple.png");
     carry(apple, {300, screenCenter().y});
@@ -144,7 +144,7 @@ TEST_F(Hub, FoodIsLostOverTheOpenFridgeAndBeyondTheScreenButNotWhileItIsHeld) {
     EXPECT_FALSE(banana);
 }
 
-TEST_F(Hub, ACopyCanBeDraggedStraightOutOfTheFridge) {
+TEST_F(HubTest, ACopyCanBeDraggedStraightOutOfTheFridge) {
     enter(kKitchenScene);
     open(fridge());
     const auto item = fridge()->pItems.at(0);
@@ -163,7 +163,7 @@ TEST_F(Hub, ACopyCanBeDraggedStraightOutOfTheFridge) {
     EXPECT_THAT(foods(), SizeIs(1));
 }
 
-TEST_F(Hub, OnePanelIsOpenAtATime) {
+TEST_F(HubTest, OnePanelIsOpenAtATime) {
     enter(kKitchenScene);
     const Vec2 strip = centerOf("fridgestrip");
     drag(strip, strip + Vec2{100, 0});
@@ -189,7 +189,7 @@ TEST_F(Hub, OnePanelIsOpenAtATime) {
     EXPECT_EQ(kitchenShift(), 0);
 }
 
-TEST_F(Hub, TheFridgeScrollsToEveryFoodAndShutsThreeSecondsAfterItsLastUse) {
+TEST_F(HubTest, TheFridgeScrollsToEveryFoodAndShutsThreeSecondsAfterItsLastUse) {
     enter(kKitchenScene);
     open(fridge());
     EXPECT_THAT(fridge()->pItems, SizeIs(loadFoodFile(engine()).numChildren()));
@@ -207,7 +207,7 @@ TEST_F(Hub, TheFridgeScrollsToEveryFoodAndShutsThreeSecondsAfterItsLastUse) {
     EXPECT_FALSE(fridge()->isOpen());
 }
 
-TEST_F(Hub, AFoodWithoutAPictureIsLeftOutOfTheFridge) {
+TEST_F(HubTest, AFoodWithoutAPictureIsLeftOutOfTheFridge) {
     writeResource(imageFile("food/clear.png"), encodePng(blankBitmap({8, 8})));
     enterWith("<item>apple.png</item><item>lost.png</item><item>clear.png</item><item>pear.png</item>");
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("clear.png"), HasSubstr("lost.png")));
@@ -216,7 +216,7 @@ TEST_F(Hub, AFoodWithoutAPictureIsLeftOutOfTheFridge) {
     EXPECT_EQ(fridge()->pItems[1]->position.x, 410);
 }
 
-TEST_F(Hub, WithoutAFoodFileTheBackButtonStillWorks) {
+TEST_F(HubTest, WithoutAFoodFileTheBackButtonStillWorks) {
     writeResource(imageFile("food/food.xml"), "<nothing/>");
     enterGame("day", "deredadovevi");
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("food.xml")));
@@ -224,7 +224,7 @@ TEST_F(Hub, WithoutAFoodFileTheBackButtonStillWorks) {
     EXPECT_EQ(scene(), "scenes.submenu");
 }
 
-TEST_F(Hub, ShakingThrowsTheFoodAndTiltingClearsTheTable) {
+TEST_F(HubTest, ShakingThrowsTheFoodAndTiltingClearsTheTable) {
     enter(kKitchenScene);
     const auto apple = take("apple.png");
     wait(2s);
@@ -246,7 +246,7 @@ TEST_F(Hub, ShakingThrowsTheFoodAndTiltingClearsTheTable) {
     EXPECT_EQ(centerOf("plate.png").x, screenCenter().x);
 }
 
-TEST_F(Hub, TheDesktopTiltsWithASlider) {
+TEST_F(HubTest, TheDesktopTiltsWithASlider) {
     options.platform = Platform::Desktop;
     enter(kKitchenScene);
     drag("tiltslider", centerOf("tiltslider") + Vec2{400, 0});
@@ -254,7 +254,7 @@ TEST_F(Hub, TheDesktopTiltsWithASlider) {
     EXPECT_GT(centerOf("plate.png").x, engine().screen().width());
 }
 
-TEST_F(Hub, LeavingInMidBiteLeavesNothingBehind) {
+TEST_F(HubTest, LeavingInMidBiteLeavesNothingBehind) {
     enterGame("day", "deredadovevi");
     const auto apple = take("apple.png");
     wait(2s);
@@ -267,7 +267,7 @@ TEST_F(Hub, LeavingInMidBiteLeavesNothingBehind) {
     EXPECT_THAT(takeSounds(), Not(Contains(HasSubstr("kitty"))));
 }
 
-class Glassful : public KitchenTest {
+class GlassTest : public KitchenTest {
 public:
     static constexpr Color kOrange{1, 0.5, 0};
 
@@ -277,7 +277,7 @@ public:
     }
 };
 
-TEST_F(Glassful, FillsAndIsDrunkOnlyNearTheMouth) {
+TEST_F(GlassTest, FillsAndIsDrunkOnlyNearTheMouth) {
     bring(Taste::Sour);
     wait(1100ms);
     const Vec2 rest = centerOf("glass");
@@ -301,7 +301,7 @@ TEST_F(Glassful, FillsAndIsDrunkOnlyNearTheMouth) {
     EXPECT_FALSE(shows("glass"));
 }
 
-TEST_F(Glassful, IsRefusedWhenRaw) {
+TEST_F(GlassTest, IsRefusedWhenRaw) {
     bring(Taste::No);
     EXPECT_EQ(serveDrink(), "no");
     wait(1200ms);
@@ -309,14 +309,14 @@ TEST_F(Glassful, IsRefusedWhenRaw) {
     EXPECT_FALSE(shows("glass"));
 }
 
-TEST_F(Glassful, BreaksWhenItSlidesOff) {
+TEST_F(GlassTest, BreaksWhenItSlidesOff) {
     bring(Taste::GoodTaste);
     tilt({0, -1});
     waitForSound("glassbroken.mp3", 5s);
     EXPECT_FALSE(shows("glass"));
 }
 
-TEST_F(Glassful, CanStillBeDrunkAfterAStationCutItsFillingShort) {
+TEST_F(GlassTest, CanStillBeDrunkAfterAStationCutItsFillingShort) {
     bring(Taste::Hot);
     dynamic_cast<Kitchen&>(*engine().scenes().currentScene()).onGoToAction("knife", 1);
     waitForScene(kCutScene);

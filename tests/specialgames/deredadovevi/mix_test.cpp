@@ -7,7 +7,7 @@
 namespace daybook::kitchen {
 namespace {
 
-class Blender : public KitchenTest {
+class MixTest : public KitchenTest {
 public:
     void SetUp() override {
         enterWith(R"(<item scaleFactor="0.7" color="#ff4060">strawberry.png</item>
@@ -43,7 +43,7 @@ public:
     bool hasSplashed() { return shows("chorroemitter.json"); }
 };
 
-TEST_F(Blender, TwoFruitsBecomeADrinkOfTheirMeanColour) {
+TEST_F(MixTest, TwoFruitsBecomeADrinkOfTheirMeanColour) {
     const Foods fruits = fill({"strawberry.png", "banana.png"});
     double area = 0;
     for (const auto& fruit : fruits)
@@ -75,7 +75,7 @@ TEST_F(Blender, TwoFruitsBecomeADrinkOfTheirMeanColour) {
     EXPECT_THAT(serveDrink(), isGood());
 }
 
-TEST_F(Blender, ThereIsADrinkOnlyWhenMoreWasBlendedThanIsLeft) {
+TEST_F(MixTest, ThereIsADrinkOnlyWhenMoreWasBlendedThanIsLeft) {
     const auto sinking = fill({"strawberry.png"}).front();
     tap("stationback");
     down("mixerbuttonoff.png");
@@ -95,7 +95,7 @@ TEST_F(Blender, ThereIsADrinkOnlyWhenMoreWasBlendedThanIsLeft) {
     EXPECT_EQ(foods().size(), 1u);
 }
 
-TEST_F(Blender, TooMuchRunsOverTheRimAndStillMakesADrink) {
+TEST_F(MixTest, TooMuchRunsOverTheRimAndStillMakesADrink) {
     fill({"strawberry.png", "banana.png", "strawberry.png", "banana.png", "banana.png"});
     drag("mixertop.png", screenCenter());
     blendUntil(0);
@@ -111,7 +111,7 @@ TEST_F(Blender, TooMuchRunsOverTheRimAndStillMakesADrink) {
     EXPECT_THAT(serveDrink(), isGood());
 }
 
-TEST_F(Blender, FoodBlendedWhileItDropsSinksBelowTheBlades) {
+TEST_F(MixTest, FoodBlendedWhileItDropsSinksBelowTheBlades) {
     const auto late = takeAside("banana.png");
     sendTo(take("strawberry.png"), "mixer", kMixScene);
     blendUntil(1);
@@ -121,7 +121,7 @@ TEST_F(Blender, FoodBlendedWhileItDropsSinksBelowTheBlades) {
     EXPECT_NEAR(late->position.y, screenCenter().y + 200, 0.01);
 }
 
-TEST_F(Blender, TheWorstTasteWins) {
+TEST_F(MixTest, TheWorstTasteWins) {
     fill({"cheese.png", "banana.png"});
     blendUntil(0);
     leaveStation();
@@ -141,7 +141,7 @@ TEST_F(Blender, TheWorstTasteWins) {
     EXPECT_THAT(serveDrink(), isBad());
 }
 
-TEST_F(Blender, ItSplashesWithoutItsLidWhichSnapsOnFromNearby) {
+TEST_F(MixTest, ItSplashesWithoutItsLidWhichSnapsOnFromNearby) {
     fill({"strawberry.png"});
     const auto lid = find("mixertop.png");
     const Vec2 home = screenCenter() + Vec2{-25, -170};
@@ -164,7 +164,7 @@ TEST_F(Blender, ItSplashesWithoutItsLidWhichSnapsOnFromNearby) {
     EXPECT_EQ(lid->position, home);
 }
 
-TEST_F(Blender, TheLidOpensForALongFishWhichIsMadeToFit) {
+TEST_F(MixTest, TheLidOpensForALongFishWhichIsMadeToFit) {
     const auto fish = take("fish.png");
     sendTo(take("banana.png"), "mixer", kMixScene);
     drag("mixertop.png", screenCenter());

@@ -8,7 +8,7 @@ namespace {
 
 using namespace testing;
 
-class Cutting : public KitchenTest {
+class CutTest : public KitchenTest {
 public:
     void toBoard(const Ref<Food>& food) {
         sendTo(food, "knife", kCutScene);
@@ -30,7 +30,7 @@ public:
     }
 };
 
-TEST_F(Cutting, PiecesStayOneDishWithOneRecordAndAreEaten) {
+TEST_F(CutTest, PiecesStayOneDishWithOneRecordAndAreEaten) {
     enter(kKitchenScene);
     const auto melon = take("watermelon.png");
     const double whole = area();
@@ -65,7 +65,7 @@ TEST_F(Cutting, PiecesStayOneDishWithOneRecordAndAreEaten) {
     EXPECT_THAT(foods(), SizeIs(2));
 }
 
-TEST_F(Cutting, ACrumbFliesOffAndDryFoodDoesNotSplash) {
+TEST_F(CutTest, ACrumbFliesOffAndDryFoodDoesNotSplash) {
     enterWith("<item scaleFactor='0.7'>cheese.png</item>");
     const auto cheese = take("cheese.png");
     toBoard(cheese);
@@ -75,7 +75,7 @@ TEST_F(Cutting, ACrumbFliesOffAndDryFoodDoesNotSplash) {
     EXPECT_FALSE(shows("cutemitter.json"));
 }
 
-TEST_F(Cutting, APieceKeepsItsLookThroughAnyNumberOfBakings) {
+TEST_F(CutTest, APieceKeepsItsLookThroughAnyNumberOfBakings) {
     enter(kKitchenScene);
     const auto fish = take("fish.png");
     toBoard(fish);
@@ -99,7 +99,7 @@ TEST_F(Cutting, APieceKeepsItsLookThroughAnyNumberOfBakings) {
     EXPECT_LT(difference(lookOf(piece), cooked), 1.5);
 }
 
-TEST_F(Cutting, FoodKeepsItsFormerLookWhenItCannotBeBaked) {
+TEST_F(CutTest, FoodKeepsItsFormerLookWhenItCannotBeBaked) {
     enter(kKitchenScene);
     const auto apple = take("apple.png");
     const Bitmap before = lookOf(*apple);
@@ -111,7 +111,7 @@ TEST_F(Cutting, FoodKeepsItsFormerLookWhenItCannotBeBaked) {
     EXPECT_THAT(feed(apple), isGood());
 }
 
-TEST_F(Cutting, OtherDishesWaitOnTheShelfUntilPulledDown) {
+TEST_F(CutTest, OtherDishesWaitOnTheShelfUntilPulledDown) {
     enter(kKitchenScene);
     const auto apple = take("apple.png");
     const auto carrot = take("carrot.png");
@@ -142,7 +142,7 @@ TEST_F(Cutting, OtherDishesWaitOnTheShelfUntilPulledDown) {
     EXPECT_EQ(sausage->pPicture.directory, Directory::Resource);
 }
 
-TEST_F(Cutting, ADishIsSafeWhileItIsCarriedAndWhenTheStationIsLeftMeanwhile) {
+TEST_F(CutTest, ADishIsSafeWhileItIsCarriedAndWhenTheStationIsLeftMeanwhile) {
     enter(kKitchenScene);
     const auto apple = takeAside("apple.png");
     toBoard(take("egg.png"));
@@ -159,7 +159,7 @@ TEST_F(Cutting, ADishIsSafeWhileItIsCarriedAndWhenTheStationIsLeftMeanwhile) {
     EXPECT_NEAR(apple->position.x, screenCenter().x, 300);
 }
 
-TEST_F(Cutting, FoodDroppedOnASecondIconComesBackWhole) {
+TEST_F(CutTest, FoodDroppedOnASecondIconComesBackWhole) {
     enter(kKitchenScene);
     const auto apple = take("apple.png");
     wait(2s);
@@ -182,7 +182,7 @@ TEST_F(Cutting, FoodDroppedOnASecondIconComesBackWhole) {
     EXPECT_THAT(feed(apple), isGood());
 }
 
-TEST_F(Cutting, FoodOutlivesAStationThatCannotBeBuilt) {
+TEST_F(CutTest, FoodOutlivesAStationThatCannotBeBuilt) {
     enter(kKitchenScene);
     const auto apple = take("apple.png");
     const auto egg = take("egg.png");
@@ -199,7 +199,7 @@ TEST_F(Cutting, FoodOutlivesAStationThatCannotBeBuilt) {
     EXPECT_THAT(foods(), ElementsAre(apple, egg));
 }
 
-TEST_F(Cutting, TheBackKeyLeavesTheWholeKitchenWhichStartsAfresh) {
+TEST_F(CutTest, TheBackKeyLeavesTheWholeKitchenWhichStartsAfresh) {
     enterGame("day", "deredadovevi");
     const auto waiting = take("egg.png");
     const auto apple = take("apple.png");
@@ -221,7 +221,7 @@ TEST_F(Cutting, TheBackKeyLeavesTheWholeKitchenWhichStartsAfresh) {
     EXPECT_THAT(feed(banana), isGood());
 }
 
-TEST_F(Cutting, WithoutADishItShowsATestDishThatGoesNowhere) {
+TEST_F(CutTest, WithoutADishItShowsATestDishThatGoesNowhere) {
     enter(kCutScene);
     wait(2s);
     EXPECT_THAT(findAll<Food>(), SizeIs(7));

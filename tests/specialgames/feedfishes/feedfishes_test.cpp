@@ -11,7 +11,7 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class FeedFishesTest : public JourneyTest {
+class FishTest : public JourneyTest {
 public:
     Ref<Fish> fish() { return findAll<Fish>().at(0); }
     std::string stroke() { return find("fish.json").as<SpineObject>()->getCurrentAnimation().value(); }
@@ -25,7 +25,7 @@ public:
     }
 };
 
-TEST_F(FeedFishesTest, IsPlayedFromTheMenuAndReplayedAfresh) {
+TEST_F(FishTest, IsPlayedFromTheMenuAndReplayedAfresh) {
     enterGame("dawn", "fish");
     EXPECT_TRUE(heard("feedfish_intro.mp3"));
     playFish(*this);
@@ -40,7 +40,7 @@ TEST_F(FeedFishesTest, IsPlayedFromTheMenuAndReplayedAfresh) {
     EXPECT_EQ(timesHeard("gameok.mp3"), 25);
 }
 
-TEST_F(FeedFishesTest, AFullFishNeitherEatsNorFollowsAndTheGameEndsInTime) {
+TEST_F(FishTest, AFullFishNeitherEatsNorFollowsAndTheGameEndsInTime) {
     enterGame("dawn", "fish");
     feedFishUntilFull(*this);
     EXPECT_FALSE(engine().audio().isActive(SoundManager::kMusicChannel));
@@ -57,7 +57,7 @@ TEST_F(FeedFishesTest, AFullFishNeitherEatsNorFollowsAndTheGameEndsInTime) {
     waitForVictory(1s);
 }
 
-TEST_F(FeedFishesTest, ThePotRunsOnceAtATimeAndUneatenFoodIsLost) {
+TEST_F(FishTest, ThePotRunsOnceAtATimeAndUneatenFoodIsLost) {
     enter(kGame.firstScene);
     const Vec2 home = pot();
     const double depth = fish()->position.y;
@@ -86,7 +86,7 @@ TEST_F(FeedFishesTest, ThePotRunsOnceAtATimeAndUneatenFoodIsLost) {
     EXPECT_TRUE(shows("foodpot.png"));
 }
 
-TEST_F(FeedFishesTest, TheFishSpeedsUpToTheFingerAndStaysInTheWater) {
+TEST_F(FishTest, TheFishSpeedsUpToTheFingerAndStaysInTheWater) {
     enter(kGame.firstScene);
     const Vec2 finger = screenCenter() + Vec2{-450, 100};
     down(finger);
@@ -108,7 +108,7 @@ TEST_F(FeedFishesTest, TheFishSpeedsUpToTheFingerAndStaysInTheWater) {
     }
 }
 
-TEST_F(FeedFishesTest, LeftAloneItPatrolsFromSideToSideAndEatsWhatFallsIntoItsMouth) {
+TEST_F(FishTest, LeftAloneItPatrolsFromSideToSideAndEatsWhatFallsIntoItsMouth) {
     enter(kGame.firstScene);
     const double depth = fish()->position.y;
     waitUntil([this] { return fish()->scale.x < 0; }, 6s);
@@ -129,7 +129,7 @@ TEST_F(FeedFishesTest, LeftAloneItPatrolsFromSideToSideAndEatsWhatFallsIntoItsMo
     EXPECT_EQ(findAll(kStarsFile).size(), 2u);
 }
 
-TEST_F(FeedFishesTest, TheHintShowsTheButtonThenTheDragUntilTheChildHasDragged) {
+TEST_F(FishTest, TheHintShowsTheButtonThenTheDragUntilTheChildHasDragged) {
     enter(kGame.firstScene);
     EXPECT_EQ(find("taphint")->position, centerOf("foodbutton.png"));
     for (int press = 0; press < 2; ++press) {
@@ -145,7 +145,7 @@ TEST_F(FeedFishesTest, TheHintShowsTheButtonThenTheDragUntilTheChildHasDragged) 
     EXPECT_THAT(findAll<Hint>(), IsEmpty());
 }
 
-TEST_F(FeedFishesTest, LeavingWhileThePotShakesLeavesNothingBehind) {
+TEST_F(FishTest, LeavingWhileThePotShakesLeavesNothingBehind) {
     enterGame("dawn", "fish");
     tap("foodbutton.png");
     wait(2s);
@@ -157,7 +157,7 @@ TEST_F(FeedFishesTest, LeavingWhileThePotShakesLeavesNothingBehind) {
     EXPECT_FALSE(heard("shake.mp3"));
 }
 
-TEST_F(FeedFishesTest, DamagedBubblesAreNamedAndTheWayBackWorks) {
+TEST_F(FishTest, DamagedBubblesAreNamedAndTheWayBackWorks) {
     writeResource(imageFile("bubbles.json"), "[");
     enterGame("dawn", "fish");
     EXPECT_THAT(takeErrors(), Contains(HasSubstr("bubbles.json")));

@@ -6,7 +6,7 @@
 namespace daybook::sheepcounting {
 namespace {
 
-class CountSheep : public JourneyTest {
+class SheepCountingTest : public JourneyTest {
 public:
     /// Gives the first sheep.
     Ref<Sheep> start() {
@@ -34,7 +34,7 @@ public:
     }
 };
 
-TEST_F(CountSheep, TheEndOfTheLullabyWinsAndReplayIntroducesItAgain) {
+TEST_F(SheepCountingTest, TheEndOfTheLullabyWinsAndReplayIntroducesItAgain) {
     enterGame("night", "sheepcounting");
     EXPECT_TRUE(heard("countsheeps_intro.mp3"));
     const Duration began = engine().now();
@@ -54,7 +54,7 @@ TEST_F(CountSheep, TheEndOfTheLullabyWinsAndReplayIntroducesItAgain) {
     EXPECT_LT(progress(), 0.001);
 }
 
-TEST_F(CountSheep, ACrashWakesQuilletAndStartsAgainWithoutTheIntroduction) {
+TEST_F(SheepCountingTest, ACrashWakesQuilletAndStartsAgainWithoutTheIntroduction) {
     const auto sheep = start();
     wait(1s);
     EXPECT_EQ(find("taphint")->position, sheep->position - Vec2(0, 50));
@@ -82,7 +82,7 @@ TEST_F(CountSheep, ACrashWakesQuilletAndStartsAgainWithoutTheIntroduction) {
     playSheepCounting(*this);
 }
 
-TEST_F(CountSheep, ASheepThatJumpsTooSoonLandsInTheFence) {
+TEST_F(SheepCountingTest, ASheepThatJumpsTooSoonLandsInTheFence) {
     const auto sheep = start();
     waitUntilAt(sheep, 100);
     tapHead(sheep);
@@ -90,7 +90,7 @@ TEST_F(CountSheep, ASheepThatJumpsTooSoonLandsInTheFence) {
     EXPECT_NEAR(sheep->position.x, 625, 30);
 }
 
-TEST_F(CountSheep, ASheepInTheAirAtACrashWalksOnAndItsOwnCrashPutsOffTheRestart) {
+TEST_F(SheepCountingTest, ASheepInTheAirAtACrashWalksOnAndItsOwnCrashPutsOffTheRestart) {
     const auto first = start();
     waitUntilAt(first, 380);
     tapHead(first);
@@ -110,7 +110,7 @@ TEST_F(CountSheep, ASheepInTheAirAtACrashWalksOnAndItsOwnCrashPutsOffTheRestart)
     waitFor("playbutton", 1s);
 }
 
-TEST_F(CountSheep, ASecondTapInTheAirOnlyBoings) {
+TEST_F(SheepCountingTest, ASecondTapInTheAirOnlyBoings) {
     const auto sheep = start();
     waitUntilAt(sheep, 350);
     tapHead(sheep);
@@ -123,7 +123,7 @@ TEST_F(CountSheep, ASecondTapInTheAirOnlyBoings) {
     EXPECT_EQ(sheep->position.y, 560);
 }
 
-TEST_F(CountSheep, LeavingAfterACrashCancelsTheRestart) {
+TEST_F(SheepCountingTest, LeavingAfterACrashCancelsTheRestart) {
     start();
     waitForSound("scratch.mp3");
     wait(2s);
@@ -132,7 +132,7 @@ TEST_F(CountSheep, LeavingAfterACrashCancelsTheRestart) {
     EXPECT_EQ(scene(), "scenes.submenu");
 }
 
-TEST_F(CountSheep, LeavingStopsTheLullabyAndWinsNothing) {
+TEST_F(SheepCountingTest, LeavingStopsTheLullabyAndWinsNothing) {
     start();
     ASSERT_TRUE(isPlaying("lullaby.mp3"));
     pressBackButton();
@@ -143,7 +143,7 @@ TEST_F(CountSheep, LeavingStopsTheLullabyAndWinsNothing) {
     EXPECT_FALSE(isCompleted("night", "sheepcounting"));
 }
 
-TEST_F(CountSheep, AMissingLayoutItemIsNamedAndCanBeLeft) {
+TEST_F(SheepCountingTest, AMissingLayoutItemIsNamedAndCanBeLeft) {
     openBook("night");
     writeResource(kImages + "sheepcounting.xml", "<layer/>");
     enter(kGame.firstScene);

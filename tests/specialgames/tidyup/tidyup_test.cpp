@@ -8,7 +8,7 @@ namespace {
 
 using namespace testing;
 
-class TidyUpGame : public JourneyTest {
+class TidyUpTest : public JourneyTest {
 protected:
     Ref<FloorObject> object(std::string_view image) { return Ref(*find(image)->parent()).as<FloorObject>(); }
 
@@ -33,7 +33,7 @@ protected:
     static constexpr Vec2 kAboveBase{0, 20};
 };
 
-TEST_F(TidyUpGame, IsPlayedToItsEndAndReplayedWithANewMess) {
+TEST_F(TidyUpTest, IsPlayedToItsEndAndReplayedWithANewMess) {
     enterGame("dawn", "tidyup");
     waitForSound("tidyup_intro.mp3");
     const auto bowl = object("fish.png");
@@ -51,7 +51,7 @@ TEST_F(TidyUpGame, IsPlayedToItsEndAndReplayedWithANewMess) {
     playTidyUp(*this);
 }
 
-TEST_F(TidyUpGame, AllOfTheMessIsInSightAndNothingIsPutAwayByAMereTouch) {
+TEST_F(TidyUpTest, AllOfTheMessIsInSightAndNothingIsPutAwayByAMereTouch) {
     options.screen = kScreen16x9;
     constexpr Bounds kSeenOnEveryScreen{26, 105, 1306, 855};
     constexpr double kHalfPillow = 73;
@@ -68,7 +68,7 @@ TEST_F(TidyUpGame, AllOfTheMessIsInSightAndNothingIsPutAwayByAMereTouch) {
     playTidyUp(*this);
 }
 
-TEST_F(TidyUpGame, EveryToyOfTheCatalogueHasItsPictureAndAShortCatalogueRepeats) {
+TEST_F(TidyUpTest, EveryToyOfTheCatalogueHasItsPictureAndAShortCatalogueRepeats) {
     for (const XmlNode& toy : loadItems(engine(), "objects/objects.xml"))
         EXPECT_TRUE(engine().files().exists(kImages + "objects/" + toy.text())) << toy.text();
     writeResource(kImages + "objects/objects.xml", R"(<items>
@@ -79,7 +79,7 @@ TEST_F(TidyUpGame, EveryToyOfTheCatalogueHasItsPictureAndAShortCatalogueRepeats)
     EXPECT_THAT(findAll("drum.png"), SizeIs(5));
 }
 
-TEST_F(TidyUpGame, APillowLightsAllThreePlacesButFitsOnlyItsOwn) {
+TEST_F(TidyUpTest, APillowLightsAllThreePlacesButFitsOnlyItsOwn) {
     enter(kGame.firstScene);
     const auto pillow = object("pillow1.png");
     pickUp(pillow);
@@ -99,7 +99,7 @@ TEST_F(TidyUpGame, APillowLightsAllThreePlacesButFitsOnlyItsOwn) {
     waitUntil([&] { return pillow->scale.x > 1.05; }, 5500ms, "its pulse");
 }
 
-TEST_F(TidyUpGame, TheBowlSnapsOntoItsSilhouetteFromAHundredAndFiftyAway) {
+TEST_F(TidyUpTest, TheBowlSnapsOntoItsSilhouetteFromAHundredAndFiftyAway) {
     enter(kGame.firstScene);
     const auto bowl = object("fish.png");
     const Vec2 place = findEvenHidden("fish_sil.png")->position;
@@ -121,7 +121,7 @@ TEST_F(TidyUpGame, TheBowlSnapsOntoItsSilhouetteFromAHundredAndFiftyAway) {
     EXPECT_EQ(bowl->position, base);
 }
 
-TEST_F(TidyUpGame, ToysFillTheSlotsInTurnBehindTheFrontOfTheBox) {
+TEST_F(TidyUpTest, ToysFillTheSlotsInTurnBehindTheFrontOfTheBox) {
     enter(kGame.firstScene);
     const auto front = find("toyboxfront.png");
     for (const Vec2 slot : {Vec2{-82, 44}, {-37, 48}, {-82, 23}}) {
@@ -134,7 +134,7 @@ TEST_F(TidyUpGame, ToysFillTheSlotsInTurnBehindTheFrontOfTheBox) {
     }
 }
 
-TEST_F(TidyUpGame, MovesOnToTheBroomOnceWhenTheLastTwoFlyTogether) {
+TEST_F(TidyUpTest, MovesOnToTheBroomOnceWhenTheLastTwoFlyTogether) {
     enter(kGame.firstScene);
     putAway(*this, 2);
     const auto last = onTheFloor(*this);
@@ -150,7 +150,7 @@ TEST_F(TidyUpGame, MovesOnToTheBroomOnceWhenTheLastTwoFlyTogether) {
     sweep(*this);
 }
 
-TEST_F(TidyUpGame, TheBroomFlicksRubbishTheWayItMoves) {
+TEST_F(TidyUpTest, TheBroomFlicksRubbishTheWayItMoves) {
     enter(kGame.firstScene);
     putAway(*this);
     waitFor("draghint");
@@ -169,7 +169,7 @@ TEST_F(TidyUpGame, TheBroomFlicksRubbishTheWayItMoves) {
     EXPECT_FALSE(bit);
 }
 
-TEST_F(TidyUpGame, TheBroomCannotBeLostOutsideTheRoom) {
+TEST_F(TidyUpTest, TheBroomCannotBeLostOutsideTheRoom) {
     options.screen = kScreen2x1;
     enter(kGame.firstScene);
     putAway(*this);
@@ -183,7 +183,7 @@ TEST_F(TidyUpGame, TheBroomCannotBeLostOutsideTheRoom) {
     }
 }
 
-TEST_F(TidyUpGame, PicturesWaitTheirTurnCountOnceAndEndTheGameFiveSecondsLater) {
+TEST_F(TidyUpTest, PicturesWaitTheirTurnCountOnceAndEndTheGameFiveSecondsLater) {
     enter(kGame.firstScene);
     tap("picture1.png");
     putAway(*this);
@@ -201,7 +201,7 @@ TEST_F(TidyUpGame, PicturesWaitTheirTurnCountOnceAndEndTheGameFiveSecondsLater) 
     waitForVictory(2s);
 }
 
-TEST_F(TidyUpGame, LeavingInMidSweepLeavesNothingBehind) {
+TEST_F(TidyUpTest, LeavingInMidSweepLeavesNothingBehind) {
     enterGame("dawn", "tidyup");
     putAway(*this);
     waitFor("draghint");

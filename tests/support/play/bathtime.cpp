@@ -3,7 +3,7 @@
 #include "support/play/rubbing.hpp"
 
 namespace daybook {
-namespace bath {
+namespace bathtime {
 
 void shower(AppTest& test) {
     test.tap("shower");
@@ -38,14 +38,15 @@ void dry(AppTest& test) {
     test.waitForSound("bathtime_pijama.mp3");
 }
 
-} // namespace bath
+} // namespace bathtime
 
-void playBathtime(JourneyTest& test) {
+void playBathTime(JourneyTest& test) {
     test.takeSounds();
     test.wait(500ms);
     test.snap("start");
     test.drag("sponge", "firstbramsey"); // Not yet its turn.
-    for (const auto step : {bath::shower, bath::soap, bath::scrub, bath::rinse, bath::dry})
+    for (const auto step :
+         {bathtime::shower, bathtime::soap, bathtime::scrub, bathtime::rinse, bathtime::dry})
         step(test);
     test.wait(2s);
     test.snap("dry");

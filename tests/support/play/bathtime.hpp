@@ -6,15 +6,15 @@
 namespace daybook {
 
 /// Its steps, in order. Each returns when the next has been asked for.
-namespace bath {
+namespace bathtime {
 void shower(AppTest& test);
 void soap(AppTest& test);
 void scrub(AppTest& test);
 void rinse(AppTest& test);
 void dry(AppTest& test);
-} // namespace bath
+} // namespace bathtime
 
 /// From the game's entry to its overlay.
-void playBathtime(JourneyTest& test);
+void playBathTime(JourneyTest& test);
 
 } // namespace daybook

@@ -4,7 +4,7 @@
 #include "support/play/rubbing.hpp"
 
 namespace daybook {
-namespace teeth {
+namespace brushteeth {
 namespace {
 
 void waitForPanel(AppTest& test, const char* panel) {
@@ -71,14 +71,15 @@ void drink(AppTest& test) {
     test.wait(1s);
 }
 
-} // namespace teeth
+} // namespace brushteeth
 
-void playBrushteeth(JourneyTest& test) {
+void playBrushTeeth(JourneyTest& test) {
     test.wait(700ms);
     test.snap("start");
     test.drag("step1smalltube1", "brushplaceholder"); // The wrong paw.
     test.wait(600ms);
-    for (const auto step : {teeth::handOver, teeth::squeeze, teeth::brush, teeth::drink, teeth::rinse})
+    for (const auto step :
+         {brushteeth::handOver, brushteeth::squeeze, brushteeth::brush, brushteeth::drink, brushteeth::rinse})
         step(test);
     test.wait(2s);
     test.snap("clean");

@@ -6,14 +6,14 @@
 namespace daybook {
 
 /// Its steps, in order. Each returns when the next can be begun.
-namespace teeth {
+namespace brushteeth {
 void handOver(AppTest& test);
 void squeeze(AppTest& test);
 void brush(AppTest& test);
 void drink(AppTest& test);
-} // namespace teeth
+} // namespace brushteeth
 
 /// From the game's entry to its overlay.
-void playBrushteeth(JourneyTest& test);
+void playBrushTeeth(JourneyTest& test);
 
 } // namespace daybook

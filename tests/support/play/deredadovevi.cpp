@@ -5,37 +5,37 @@
 
 namespace daybook {
 
-void playDeredadovevi(JourneyTest& t) {
-    t.snap("kitchen");
-    t.tap("fridgestrip");
-    t.wait(400ms);
-    const auto inFridge = t.find("food/apple.png");
-    t.tap(inFridge);
-    t.wait(1s);
-    t.snap("fridge");
+void playDeredadovevi(JourneyTest& test) {
+    test.snap("kitchen");
+    test.tap("fridgestrip");
+    test.wait(400ms);
+    const auto inFridge = test.find("food/apple.png");
+    test.tap(inFridge);
+    test.wait(1s);
+    test.snap("fridge");
 
-    t.tap("actionsstrip");
-    t.wait(400ms);
-    t.snap("appliances");
-    t.tap("knife");
-    t.waitForScene(kitchen::kCutScene);
-    t.wait(1s);
-    const Vec2 apple = t.centerOf("food/apple.png");
-    t.drag(apple + Vec2{-120, -30}, apple + Vec2{120, 50}, 12);
-    t.wait(200ms);
-    t.snap("cut");
-    t.tap("stationback");
-    t.waitForScene(kitchen::kKitchenScene);
-    t.wait(2s);
+    test.tap("actionsstrip");
+    test.wait(400ms);
+    test.snap("appliances");
+    test.tap("knife");
+    test.waitForScene(kitchen::kCutScene);
+    test.wait(1s);
+    const Vec2 apple = test.centerOf("food/apple.png");
+    test.drag(apple + Vec2{-120, -30}, apple + Vec2{120, 50}, 12);
+    test.wait(200ms);
+    test.snap("cut");
+    test.tap("stationback");
+    test.waitForScene(kitchen::kKitchenScene);
+    test.wait(2s);
 
-    const auto character = t.findAll<kitchen::Character>().at(0);
-    for (const auto& half : t.findAll("food/apple.png"))
+    const auto character = test.findAll<kitchen::Character>().at(0);
+    for (const auto& half : test.findAll("food/apple.png"))
         if (half != inFridge && character->isIdle()) {
-            t.drag(half, character->mouth());
-            t.waitForSound("crunch.mp3");
+            test.drag(half, character->mouth());
+            test.waitForSound("crunch.mp3");
         }
-    t.wait(1s);
-    t.snap("eaten");
+    test.wait(1s);
+    test.snap("eaten");
 }
 
 } // namespace daybook

@@ -6,6 +6,6 @@
 namespace daybook {
 
 /// Returns in the hub, which the app's back button leaves.
-void playDeredadovevi(JourneyTest& t);
+void playDeredadovevi(JourneyTest& test);
 
 } // namespace daybook

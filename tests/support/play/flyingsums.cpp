@@ -36,7 +36,7 @@ Ref<Text> waitForBalloon(JourneyTest& test, bool right) {
     return found;
 }
 
-void playFlyingsums(JourneyTest& test) {
+void playFlyingSums(JourneyTest& test) {
     playRounds(test, [&] {
         const auto number = waitForBalloon(test, true);
         test.snap("flying");

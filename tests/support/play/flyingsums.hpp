@@ -9,6 +9,6 @@ namespace daybook {
 /// not.
 Ref<Text> waitForBalloon(JourneyTest& test, bool right);
 
-void playFlyingsums(JourneyTest& test);
+void playFlyingSums(JourneyTest& test);
 
 } // namespace daybook

@@ -9,13 +9,13 @@ constexpr int kMostDrawings = 7;
 constexpr double kFingerRadius = 28;
 constexpr double kSearchStep = 8;
 
-bool showsAt(const PaintedDrawing& drawing, std::size_t area, Vec2 point) {
+bool showsAt(const paintandcolor::PaintedDrawing& drawing, std::size_t area, Vec2 point) {
     const auto isThere = [point](const auto& each) { return each->mask.lets(point); };
     const auto& areas = drawing.pAreas;
     return isThere(areas[area]) && std::none_of(areas.begin() + area + 1, areas.end(), isThere);
 }
 
-bool fitsFinger(const PaintedDrawing& drawing, std::size_t area, Vec2 point) {
+bool fitsFinger(const paintandcolor::PaintedDrawing& drawing, std::size_t area, Vec2 point) {
     for (int angle = 0; angle < 360; angle += 45)
         if (!showsAt(drawing, area, point + Vec2{kFingerRadius, 0}.rotated(angle)))
             return false;
@@ -24,8 +24,8 @@ bool fitsFinger(const PaintedDrawing& drawing, std::size_t area, Vec2 point) {
 
 } // namespace
 
-Ref<PaintedDrawing> drawingToColor(AppTest& test) {
-    return test.findAll<PaintedDrawing>().at(1);
+Ref<paintandcolor::PaintedDrawing> drawingToColor(AppTest& test) {
+    return test.findAll<paintandcolor::PaintedDrawing>().at(1);
 }
 
 void pickPaint(AppTest& test, Color color) {
@@ -46,7 +46,7 @@ void tapArea(AppTest& test, std::size_t area) {
 }
 
 void copyTheModel(AppTest& test) {
-    const auto model = test.findAll<PaintedDrawing>().at(0);
+    const auto model = test.findAll<paintandcolor::PaintedDrawing>().at(0);
     for (std::size_t area = 0; area < model->pAreas.size(); ++area) {
         pickPaint(test, model->pAreas[area]->fill.color);
         tapArea(test, area);

@@ -7,7 +7,7 @@
 namespace daybook {
 
 /// The big one.
-Ref<PaintedDrawing> drawingToColor(AppTest& test);
+Ref<paintandcolor::PaintedDrawing> drawingToColor(AppTest& test);
 void pickPaint(AppTest& test, Color color);
 /// Where a wobbly finger still lands in that area. Throws when there is no such place.
 void tapArea(AppTest& test, std::size_t area);

@@ -21,7 +21,7 @@ Vec2 shoppingBasket(JourneyTest& test) {
     return {bounds.center().x, bounds.yMax - 70};
 }
 
-void playShoplist(JourneyTest& test) {
+void playShopList(JourneyTest& test) {
     playRounds(test, [&] {
         for (const ShoppingLine& line : readShoppingList(test))
             for (int i = 0; i < line.count; ++i)

@@ -15,6 +15,6 @@ std::vector<ShoppingLine> readShoppingList(JourneyTest& test);
 /// A point of the basket itself, below its balloon.
 Vec2 shoppingBasket(JourneyTest& test);
 
-void playShoplist(JourneyTest& test);
+void playShopList(JourneyTest& test);
 
 } // namespace daybook

@@ -2,7 +2,7 @@
 
 namespace daybook {
 
-using namespace tictactoe;
+using namespace boardgames;
 
 namespace {
 

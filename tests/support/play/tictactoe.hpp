@@ -6,7 +6,7 @@
 
 namespace daybook {
 
-tictactoe::Board boardOnScreen(AppTest& test);
+boardgames::Board boardOnScreen(AppTest& test);
 void tapSquare(AppTest& test, int cell);
 
 /// Never loses, and plays on after a draw until it has won.

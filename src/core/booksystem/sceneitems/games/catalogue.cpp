@@ -22,23 +22,23 @@ namespace daybook {
 
 ItemCatalogue gameModules() {
     ItemCatalogue games;
-    games["arcade.pong"] = newItem<Pong>;
-    games["boardgames.tictactoe"] = newItem<tictactoe::TicTacToe>;
-    games["direction.mazewitharrows"] = newItem<MazeWithArrows>;
-    games["direction.penalties"] = newItem<Penalties>;
-    games["language.traceshapes"] = newItem<TraceShapes>;
-    games["memory.hideandseek"] = newItem<HideAndSeek>;
-    games["paintandcolor.colourasreference"] = newItem<ColourAsReference>;
+    games["arcade.pong"] = newItem<arcade::Pong>;
+    games["boardgames.tictactoe"] = newItem<boardgames::TicTacToe>;
+    games["direction.mazewitharrows"] = newItem<direction::MazeWithArrows>;
+    games["direction.penalties"] = newItem<direction::Penalties>;
+    games["language.chooseimage"] = newItem<language::ChooseImage>;
+    games["language.traceshapes"] = newItem<language::TraceShapes>;
     games["maths.additionanditemscount"] = newItem<maths::AdditionAndItemsCount>;
     games["maths.fromlisttocontainers"] = newItem<maths::FromListToContainers>;
     games["maths.series"] = newItem<maths::Series>;
     games["maths.tapflyingoperation"] = newItem<maths::TapFlyingOperation>;
-    games["language.chooseimage"] = newItem<ChooseImage>;
+    games["memory.hideandseek"] = newItem<memory::HideAndSeek>;
+    games["paintandcolor.colourasreference"] = newItem<paintandcolor::ColourAsReference>;
     games["sortandclassify.fillthegaps"] = newItem<sortandclassify::FillTheGaps>;
     games["sortandclassify.quiz"] = newItem<sortandclassify::Quiz>;
     games["sortandclassify.samepattern"] = newItem<sortandclassify::SamePattern>;
     games["sortandclassify.tidyup"] = newItem<sortandclassify::TidyUp>;
-    games["time.clock"] = newItem<Clock>;
+    games["time.clock"] = newItem<time::Clock>;
     return games;
 }
 

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace daybook {
+namespace daybook::arcade {
 namespace {
 
 constexpr Size kPusherReach{80, 100};
@@ -242,4 +242,4 @@ void Pong::nextPoint(Side scorer) {
     });
 }
 
-} // namespace daybook
+} // namespace daybook::arcade

@@ -5,7 +5,7 @@
 #include "core/booksystem/sceneitems/games/gameabstract.hpp"
 #include "engine/display/text.hpp"
 
-namespace daybook {
+namespace daybook::arcade {
 
 class Pong : public GameAbstract {
 public:
@@ -74,4 +74,4 @@ private:
     double pBallSpeed = 20;
 };
 
-} // namespace daybook
+} // namespace daybook::arcade

@@ -4,7 +4,7 @@
 #include "core/libs/instructions/tap.hpp"
 #include "core/libs/localize.hpp"
 
-namespace daybook::tictactoe {
+namespace daybook::boardgames {
 namespace {
 
 constexpr Duration kThinkingTime = 1500ms;
@@ -209,4 +209,4 @@ bool TicTacToe::hasTwoPlayers() const {
     return app().kept<Players>().gNumPlayers == 2;
 }
 
-} // namespace daybook::tictactoe
+} // namespace daybook::boardgames

@@ -7,7 +7,7 @@
 #include "core/booksystem/sceneitems/simpletext.hpp"
 #include "core/spineobject.hpp"
 
-namespace daybook::tictactoe {
+namespace daybook::boardgames {
 
 /// Kept by the app. With two players, the second one taps the computer's marks.
 struct Players {
@@ -62,4 +62,4 @@ private:
     EndScreen pDefeatScreen;
 };
 
-} // namespace daybook::tictactoe
+} // namespace daybook::boardgames

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace daybook::tictactoe {
+namespace daybook::boardgames {
 namespace {
 
 constexpr ThreeCells kLines[] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6},
@@ -57,4 +57,4 @@ std::optional<int> chooseComputersCell(const Board& board, int accuracy, Random&
     return findRandomFreeSquare(board, random);
 }
 
-} // namespace daybook::tictactoe
+} // namespace daybook::boardgames

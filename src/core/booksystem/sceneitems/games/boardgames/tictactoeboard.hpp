@@ -9,7 +9,7 @@ namespace daybook {
 class Random;
 }
 
-namespace daybook::tictactoe {
+namespace daybook::boardgames {
 
 enum class Side { User, Computer };
 
@@ -38,4 +38,4 @@ std::optional<int> findRandomFreeSquare(const Board& board, Random& random);
 /// Nothing on a full board.
 std::optional<int> chooseComputersCell(const Board& board, int accuracy, Random& random);
 
-} // namespace daybook::tictactoe
+} // namespace daybook::boardgames

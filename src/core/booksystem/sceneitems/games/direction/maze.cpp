@@ -4,7 +4,7 @@
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
 
-namespace daybook {
+namespace daybook::direction {
 namespace {
 
 constexpr int kSmallestSide = 2;
@@ -144,4 +144,4 @@ bool Maze::isOpen(Place place, Direction side) const {
     return !pCells[indexOf(place)].pWalls[static_cast<int>(side)];
 }
 
-} // namespace daybook
+} // namespace daybook::direction

@@ -7,9 +7,11 @@
 #include <vector>
 
 namespace daybook {
-
 class Log;
 class Random;
+} // namespace daybook
+
+namespace daybook::direction {
 
 class Maze {
 public:
@@ -68,4 +70,4 @@ private:
     int pExitRow = 1;
 };
 
-} // namespace daybook
+} // namespace daybook::direction

@@ -4,7 +4,7 @@
 #include "core/libs/particledesigner.hpp"
 #include "core/libs/tablehelper.hpp"
 
-namespace daybook {
+namespace daybook::direction {
 namespace {
 
 constexpr int kDefaultSide = 5;
@@ -159,4 +159,4 @@ void MazeWithArrows::checkResult() {
     pObject->visible = false;
 }
 
-} // namespace daybook
+} // namespace daybook::direction

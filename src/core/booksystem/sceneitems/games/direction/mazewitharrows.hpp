@@ -5,7 +5,7 @@
 #include "core/booksystem/sceneitems/games/direction/maze.hpp"
 #include "core/booksystem/sceneitems/games/gameabstract.hpp"
 
-namespace daybook {
+namespace daybook::direction {
 
 class MazeWithArrows : public GameAbstract {
 public:
@@ -63,4 +63,4 @@ private:
     bool pAnimating = false;
 };
 
-} // namespace daybook
+} // namespace daybook::direction

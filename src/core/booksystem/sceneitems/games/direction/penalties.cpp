@@ -4,10 +4,7 @@
 #include "core/libs/instructions/tap.hpp"
 #include "engine/input/drag.hpp"
 
-namespace daybook {
-
-using namespace penalties;
-
+namespace daybook::direction {
 namespace {
 
 constexpr int kKicks = 10;
@@ -234,4 +231,4 @@ void Penalties::updateScore(Outcome outcome) {
     });
 }
 
-} // namespace daybook
+} // namespace daybook::direction

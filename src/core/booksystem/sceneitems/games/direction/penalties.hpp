@@ -6,7 +6,7 @@
 #include "core/booksystem/sceneitems/games/gameabstract.hpp"
 #include "core/spineobject.hpp"
 
-namespace daybook {
+namespace daybook::direction {
 
 class Penalties : public GameAbstract {
 public:
@@ -25,12 +25,12 @@ private:
     void onTouchBall(const Touch& touch);
 
     void shootBall(double angle, double power);
-    void throwKeeper(const penalties::Kick& kick);
-    void flyBall(const penalties::Kick& kick);
-    void onGoal(const penalties::Kick& kick);
+    void throwKeeper(const Kick& kick);
+    void flyBall(const Kick& kick);
+    void onGoal(const Kick& kick);
     void onSave();
-    void onPost(const penalties::Kick& kick);
-    void updateScore(penalties::Outcome outcome);
+    void onPost(const Kick& kick);
+    void updateScore(Outcome outcome);
 
     Ref<SpineObject> pAnimatedGoal;
     Ref<Image> pGoalFront;
@@ -45,4 +45,4 @@ private:
     std::vector<Ref<Image>> pMarkers;
 };
 
-} // namespace daybook
+} // namespace daybook::direction

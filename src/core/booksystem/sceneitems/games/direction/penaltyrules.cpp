@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace daybook::penalties {
+namespace daybook::direction {
 namespace {
 
 constexpr double kShortestKick = 390;
@@ -90,4 +90,4 @@ std::string netAnimation(Vec2 point) {
     return fmt::format("goal{}{}", row, column);
 }
 
-} // namespace daybook::penalties
+} // namespace daybook::direction

@@ -8,10 +8,10 @@
 #include <string>
 
 namespace daybook {
-
 class Random;
+}
 
-namespace penalties {
+namespace daybook::direction {
 
 inline constexpr Vec2 kBallHome{666, 770};
 inline constexpr Vec2 kKeeperHome{666, 440};
@@ -52,5 +52,4 @@ Duration swingTime(int level);
 /// The net's animation for a ball that arrives there, in content coordinates.
 std::string netAnimation(Vec2 point);
 
-} // namespace penalties
-} // namespace daybook
+} // namespace daybook::direction

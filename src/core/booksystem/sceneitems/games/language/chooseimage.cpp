@@ -4,7 +4,7 @@
 #include "core/libs/localize.hpp"
 #include "core/libs/tablehelper.hpp"
 
-namespace daybook {
+namespace daybook::language {
 namespace {
 
 constexpr Duration kRetryDelay = 500ms;
@@ -116,4 +116,4 @@ void ChooseImage::playAudio(std::optional<std::string> file) {
     sounds().directPlayVoiceOff(*file, {.folder = pResourcePath + "speech/", .language = pLanguage});
 }
 
-} // namespace daybook
+} // namespace daybook::language

@@ -5,7 +5,7 @@
 #include "core/booksystem/sceneitems/games/gameabstract.hpp"
 #include "core/booksystem/sceneitems/simpletext.hpp"
 
-namespace daybook {
+namespace daybook::language {
 
 class ChooseImage : public GameAbstract {
 public:
@@ -43,4 +43,4 @@ private:
     std::vector<Vec2> pPlaces;
 };
 
-} // namespace daybook
+} // namespace daybook::language

@@ -4,7 +4,7 @@
 #include "core/booksystem/scenelayer.hpp"
 #include "core/libs/instructions/drag.hpp"
 
-namespace daybook {
+namespace daybook::language {
 namespace {
 
 constexpr Duration kNextShapeDelay = 2000ms;
@@ -115,4 +115,4 @@ void TraceShapes::revealHiddenItems(const XmlNode& layerXML) {
     pCurrentShape->visible = false;
 }
 
-} // namespace daybook
+} // namespace daybook::language

@@ -5,7 +5,7 @@
 #include "core/booksystem/sceneitems/games/gameabstract.hpp"
 #include "core/booksystem/sceneitems/games/language/traceshapes/traceableshape.hpp"
 
-namespace daybook {
+namespace daybook::language {
 
 class TraceShapes : public GameAbstract {
 public:
@@ -37,4 +37,4 @@ private:
     Ref<Group> pHiddenLayer;
 };
 
-} // namespace daybook
+} // namespace daybook::language

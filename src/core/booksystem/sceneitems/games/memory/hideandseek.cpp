@@ -3,7 +3,7 @@
 #include "core/app.hpp"
 #include "core/libs/tablehelper.hpp"
 
-namespace daybook {
+namespace daybook::memory {
 namespace {
 
 constexpr std::size_t kFewestChoices = 2;
@@ -134,4 +134,4 @@ void HideAndSeek::onTapItem(bool isSolution) {
     badAnswer(playAgain, kRetryDelay);
 }
 
-} // namespace daybook
+} // namespace daybook::memory

@@ -4,7 +4,7 @@
 
 #include "core/booksystem/sceneitems/games/gameabstract.hpp"
 
-namespace daybook {
+namespace daybook::memory {
 
 class HideAndSeek : public GameAbstract {
 public:
@@ -36,4 +36,4 @@ private:
     bool pShowing = false;
 };
 
-} // namespace daybook
+} // namespace daybook::memory

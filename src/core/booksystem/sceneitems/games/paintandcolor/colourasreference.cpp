@@ -5,7 +5,7 @@
 #include "core/libs/tablehelper.hpp"
 #include "core/libs/xmlparser.hpp"
 
-namespace daybook {
+namespace daybook::paintandcolor {
 namespace {
 
 constexpr Duration kRetryDelay = 300ms;
@@ -141,4 +141,4 @@ void ColourAsReference::checkResult() {
         goodAnswer();
 }
 
-} // namespace daybook
+} // namespace daybook::paintandcolor

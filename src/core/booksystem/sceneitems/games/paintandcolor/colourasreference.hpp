@@ -5,7 +5,7 @@
 #include "core/booksystem/sceneitems/games/gameabstract.hpp"
 #include "core/booksystem/sceneitems/games/paintandcolor/painteddrawing.hpp"
 
-namespace daybook {
+namespace daybook::paintandcolor {
 
 class ColourAsReference : public GameAbstract {
 public:
@@ -50,4 +50,4 @@ private:
     Ref<Group> pModel;
 };
 
-} // namespace daybook
+} // namespace daybook::paintandcolor

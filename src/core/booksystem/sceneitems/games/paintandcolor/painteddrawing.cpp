@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace daybook {
+namespace daybook::paintandcolor {
 
 PaintArea::PaintArea(Engine& engine, Size size, const File& maskFile, std::optional<int> rightColor)
     : Rect(engine, size, kWhite), pRightColor(rightColor) {
@@ -60,4 +60,4 @@ bool PaintedDrawing::wipeWrongAreas() {
     return anyWrong;
 }
 
-} // namespace daybook
+} // namespace daybook::paintandcolor

@@ -6,7 +6,7 @@
 #include "engine/display/group.hpp"
 #include "engine/display/shapes.hpp"
 
-namespace daybook {
+namespace daybook::paintandcolor {
 
 /// As large as the drawing, but masked: it shows and is tapped only within its outline.
 class PaintArea : public Rect {
@@ -35,4 +35,4 @@ public:
     std::vector<Ref<PaintArea>> pAreas;
 };
 
-} // namespace daybook
+} // namespace daybook::paintandcolor

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace daybook {
+namespace daybook::time {
 namespace {
 
 constexpr int kHoursOnDial = 12;
@@ -131,4 +131,4 @@ void Clock::snapHandTo(int hour) {
         {.rotation = hour * kDegreesPerHour, .time = kSnapTime, .easing = easing::outBounce});
 }
 
-} // namespace daybook
+} // namespace daybook::time

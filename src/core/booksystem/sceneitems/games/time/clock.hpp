@@ -5,7 +5,7 @@
 #include "core/booksystem/sceneitems/games/gameabstract.hpp"
 #include "core/booksystem/sceneitems/simpletext.hpp"
 
-namespace daybook {
+namespace daybook::time {
 
 class Clock : public GameAbstract {
 public:
@@ -46,4 +46,4 @@ private:
     Ref<SimpleText> pHourLabel;
 };
 
-} // namespace daybook
+} // namespace daybook::time

@@ -3,12 +3,12 @@
 #include "core/booksystem/sceneitems/games/bookgametest.hpp"
 #include "support/play/pong.hpp"
 
-namespace daybook {
+namespace daybook::arcade {
 namespace {
 
-class PaddleDuel : public BookGameTest {
+class PongTest : public BookGameTest {
 protected:
-    PaddleDuel() : BookGameTest("sunset") {}
+    PongTest() : BookGameTest("sunset") {}
 
     Pong& game() { return gameItem<Pong>(); }
     void waitForState(Pong::State state) {
@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(PaddleDuel, IsWonAndReplayed) {
+TEST_F(PongTest, IsWonAndReplayed) {
     enterGame("sunset", "pong");
     EXPECT_TRUE(heard("speech/en/pong.mp3"));
     EXPECT_TRUE(shows("draghint"));
@@ -41,7 +41,7 @@ TEST_F(PaddleDuel, IsWonAndReplayed) {
     expectSilenceAfterLeaving();
 }
 
-TEST_F(PaddleDuel, IsLostAtTheComputersFifthGoal) {
+TEST_F(PongTest, IsLostAtTheComputersFifthGoal) {
     enterGame("sunset", "pong");
     for (int goal = 0; goal < 9 && !pongScore(*this).ends_with("5"); ++goal)
         dodgeThePuck(*this);
@@ -52,7 +52,7 @@ TEST_F(PaddleDuel, IsLostAtTheComputersFifthGoal) {
     EXPECT_FALSE(shows("puck.png"));
 }
 
-TEST_F(PaddleDuel, WhoeverScoredServesAndThePuckWaitsOnThePusher) {
+TEST_F(PongTest, WhoeverScoredServesAndThePuckWaitsOnThePusher) {
     enterGame("sunset", "pong");
     waitForState(Pong::State::Playing);
     EXPECT_LT(game().pPuck->pVelocity.x, 0);
@@ -76,7 +76,7 @@ TEST_F(PaddleDuel, WhoeverScoredServesAndThePuckWaitsOnThePusher) {
     EXPECT_EQ(game().pPuck->position.y, 800);
 }
 
-TEST_F(PaddleDuel, ThePuckBouncesOffRailsAndPushers) {
+TEST_F(PongTest, ThePuckBouncesOffRailsAndPushers) {
     enterGame("sunset", "pong");
     waitForState(Pong::State::Playing);
     EXPECT_EQ(arriveAt({600, 280}, {12, -16}), Vec2(12, 16));
@@ -95,7 +95,7 @@ TEST_F(PaddleDuel, ThePuckBouncesOffRailsAndPushers) {
     }
 }
 
-TEST_F(PaddleDuel, TheComputerChasesAPuckThatComesAndGoesHomeFromOneThatLeaves) {
+TEST_F(PongTest, TheComputerChasesAPuckThatComesAndGoesHomeFromOneThatLeaves) {
     enterGame("sunset", "pong");
     waitForState(Pong::State::Playing);
     auto& pusher = *game().pComputerPusher;
@@ -110,9 +110,9 @@ TEST_F(PaddleDuel, TheComputerChasesAPuckThatComesAndGoesHomeFromOneThatLeaves) 
     EXPECT_EQ(strayAfter(100, 20), 0);
 }
 
-TEST_F(PaddleDuel, ReportsBadData) {
+TEST_F(PongTest, ReportsBadData) {
     expectEachReported("pong", {{"puck", without("puck")}, {"userscore", without("userscore")}});
 }
 
 } // namespace
-} // namespace daybook
+} // namespace daybook::arcade

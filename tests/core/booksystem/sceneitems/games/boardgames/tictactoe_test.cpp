@@ -3,7 +3,7 @@
 #include "core/booksystem/sceneitems/games/bookgametest.hpp"
 #include "support/play/tictactoe.hpp"
 
-namespace daybook::tictactoe {
+namespace daybook::boardgames {
 namespace {
 
 /// "o" is the user and "x" the computer.
@@ -44,9 +44,9 @@ TEST(TicTacToeRules, TheComputerWinsBeforeItBlocksAndIsAsSharpAsItIsTold) {
     EXPECT_EQ(forked[0] + forked[4], 1200);
 }
 
-class NoughtsAndCrosses : public BookGameTest {
+class TicTacToeTest : public BookGameTest {
 protected:
-    NoughtsAndCrosses() : BookGameTest("night") {}
+    TicTacToeTest() : BookGameTest("night") {}
 
     void playForTwo(std::initializer_list<int> cells) {
         app().kept<Players>().gNumPlayers = 2;
@@ -58,7 +58,7 @@ protected:
     bool showsHint() { return !findAll<Hint>().empty(); }
 };
 
-TEST_F(NoughtsAndCrosses, IsWonAndReplayed) {
+TEST_F(TicTacToeTest, IsWonAndReplayed) {
     enterGame("night", "tictactoe");
     EXPECT_TRUE(heard("speech/en/tictactoe.mp3"));
     EXPECT_TRUE(showsHint());
@@ -73,7 +73,7 @@ TEST_F(NoughtsAndCrosses, IsWonAndReplayed) {
     expectSilenceAfterLeaving();
 }
 
-TEST_F(NoughtsAndCrosses, TapsOutOfTurnOrOnAMarkDoNothing) {
+TEST_F(TicTacToeTest, TapsOutOfTurnOrOnAMarkDoNothing) {
     enterGame("night", "tictactoe");
     tapSquare(*this, 4);
     tapSquare(*this, 0);
@@ -86,7 +86,7 @@ TEST_F(NoughtsAndCrosses, TapsOutOfTurnOrOnAMarkDoNothing) {
     EXPECT_EQ(findAll("cross.png").size(), 1U);
 }
 
-TEST_F(NoughtsAndCrosses, CarelessPlayIsADefeat) {
+TEST_F(TicTacToeTest, CarelessPlayIsADefeat) {
     enterChanged("tictactoe", [](XmlNode game) {
         for (XmlNode puzzle : game.child("puzzles").children())
             puzzle.setProperty("computeraccuracy", "100");
@@ -103,7 +103,7 @@ TEST_F(NoughtsAndCrosses, CarelessPlayIsADefeat) {
     EXPECT_EQ(findAll("nought.png").at(0)->alpha, 0.5);
 }
 
-TEST_F(NoughtsAndCrosses, ADrawCoversTheScreenAndStartsAgain) {
+TEST_F(TicTacToeTest, ADrawCoversTheScreenAndStartsAgain) {
     playForTwo({0, 1, 2, 4, 3, 5, 7, 6, 8});
     EXPECT_EQ(boardOnScreen(*this), boardOf("oxooxxxoo"));
     waitForSound("tictactoe_3.mp3", 1100ms);
@@ -115,7 +115,7 @@ TEST_F(NoughtsAndCrosses, ADrawCoversTheScreenAndStartsAgain) {
     EXPECT_FALSE(isCompleted("night", "tictactoe"));
 }
 
-TEST_F(NoughtsAndCrosses, TheFirstOfTwoPlayersWinsWithoutCompletingTheGame) {
+TEST_F(TicTacToeTest, TheFirstOfTwoPlayersWinsWithoutCompletingTheGame) {
     playForTwo({0, 3, 1, 4, 2, 5});
     EXPECT_EQ(boardOnScreen(*this), boardOf("oooxx...."));
     wait(1100ms);
@@ -127,7 +127,7 @@ TEST_F(NoughtsAndCrosses, TheFirstOfTwoPlayersWinsWithoutCompletingTheGame) {
     EXPECT_EQ(overlay(), "");
 }
 
-TEST_F(NoughtsAndCrosses, BadDataIsReported) {
+TEST_F(TicTacToeTest, BadDataIsReported) {
     expectEachReported("tictactoe", {{"board>", without("board")},
                                      {"usercounter", without("usercounter")},
                                      {"drawtext", without("drawtext")},
@@ -135,4 +135,4 @@ TEST_F(NoughtsAndCrosses, BadDataIsReported) {
 }
 
 } // namespace
-} // namespace daybook::tictactoe
+} // namespace daybook::boardgames

@@ -3,7 +3,7 @@
 #include "core/booksystem/sceneitems/games/bookgametest.hpp"
 #include "support/play/trafficlights.hpp"
 
-namespace daybook {
+namespace daybook::direction {
 namespace {
 
 using Direction = Maze::Direction;
@@ -53,9 +53,9 @@ TEST(MazeGeneration, EndsForEverySizeWithTheLongestPathThatItNeedsOrFinds) {
     }
 }
 
-class TrafficLights : public BookGameTest {
+class TrafficLightsTest : public BookGameTest {
 protected:
-    TrafficLights() : BookGameTest("sunset") {}
+    TrafficLightsTest() : BookGameTest("sunset") {}
 
     void begin() {
         enterGame("sunset", "trafficlights");
@@ -75,7 +75,7 @@ protected:
     }
 };
 
-TEST_F(TrafficLights, IsDrivenToItsEndAndReplayed) {
+TEST_F(TrafficLightsTest, IsDrivenToItsEndAndReplayed) {
     enterGame("sunset", "trafficlights");
     EXPECT_TRUE(heard("speech/en/trafficlights.mp3"));
     playTrafficLights(*this);
@@ -94,7 +94,7 @@ TEST_F(TrafficLights, IsDrivenToItsEndAndReplayed) {
     expectSilenceAfterLeaving();
 }
 
-TEST_F(TrafficLights, OnlyNeighboursAreLitAndTakeTaps) {
+TEST_F(TrafficLightsTest, OnlyNeighboursAreLitAndTakeTaps) {
     begin();
     const auto cells = findAll("cell.png");
     EXPECT_EQ(cells.front()->localToContent(), find("game")->localToContent(Vec2{290 - 666, 352 - 480}))
@@ -112,7 +112,7 @@ TEST_F(TrafficLights, OnlyNeighboursAreLitAndTakeTaps) {
     EXPECT_FALSE(shows("taphint"));
 }
 
-TEST_F(TrafficLights, AHedgeTurnsTheWalkerBackAndLocksInputForAMoment) {
+TEST_F(TrafficLightsTest, AHedgeTurnsTheWalkerBackAndLocksInputForAMoment) {
     begin();
     std::vector<std::string> expected;
     for (const Vec2 junction : routeOnScreen(*this)) {
@@ -134,7 +134,7 @@ TEST_F(TrafficLights, AHedgeTurnsTheWalkerBackAndLocksInputForAMoment) {
     EXPECT_EQ(events, expected);
 }
 
-TEST_F(TrafficLights, AnyGridIsFittedIntoItsBox) {
+TEST_F(TrafficLightsTest, AnyGridIsFittedIntoItsBox) {
     enterChanged("trafficlights",
                  [](XmlNode game) { game.child("puzzles").child("puzzle").setProperty("rows", "6"); });
     pressPlayButton();
@@ -149,7 +149,7 @@ TEST(MazeSize, IsRefusedWhenItWouldFillTheMemory) {
     EXPECT_THROW(Maze::generate(30000, 30000, random, Log()), Error);
 }
 
-TEST_F(TrafficLights, ReportsBadData) {
+TEST_F(TrafficLightsTest, ReportsBadData) {
     expectEachReported("trafficlights", {{"walls", without("walls")}, {"objects", without("objects")}});
     const Change oneRow = [](XmlNode game) {
         game.child("puzzles").child("puzzle").setProperty("rows", "1");
@@ -163,4 +163,4 @@ TEST_F(TrafficLights, ReportsBadData) {
 }
 
 } // namespace
-} // namespace daybook
+} // namespace daybook::direction

@@ -3,7 +3,7 @@
 #include "core/booksystem/sceneitems/games/bookgametest.hpp"
 #include "support/play/penalties.hpp"
 
-namespace daybook::penalties {
+namespace daybook::direction {
 namespace {
 
 TEST(PenaltyRules, TheLengthAndTheAngleDecide) {
@@ -52,9 +52,9 @@ TEST(PenaltyRules, TheSwingQuickensDownToAFloor) {
     EXPECT_EQ(swingTime(30), 500ms);
 }
 
-class PenaltyKicks : public BookGameTest {
+class PenaltiesTest : public BookGameTest {
 protected:
-    PenaltyKicks() : BookGameTest("sunset") {}
+    PenaltiesTest() : BookGameTest("sunset") {}
 
     /// "o" for a goal, "x" for a miss and "." for a kick to come.
     std::string markers() {
@@ -67,7 +67,7 @@ protected:
     }
 };
 
-TEST_F(PenaltyKicks, ArePlayedAndReplayed) {
+TEST_F(PenaltiesTest, ArePlayedAndReplayed) {
     enterGame("sunset", "penalties");
     EXPECT_TRUE(heard("speech/en/penalties.mp3"));
     playPenalties(*this);
@@ -86,7 +86,7 @@ TEST_F(PenaltyKicks, ArePlayedAndReplayed) {
     expectSilenceAfterLeaving();
 }
 
-TEST_F(PenaltyKicks, AreCompletedWithoutAGoalAndDeafBetweenKicks) {
+TEST_F(PenaltiesTest, AreCompletedWithoutAGoalAndDeafBetweenKicks) {
     enterGame("sunset", "penalties");
     pressPlayButton();
     EXPECT_TRUE(shows("taphint"));
@@ -102,7 +102,7 @@ TEST_F(PenaltyKicks, AreCompletedWithoutAGoalAndDeafBetweenKicks) {
     EXPECT_EQ(markers(), "xxxxxxxxxx");
 }
 
-TEST_F(PenaltyKicks, TheNetBillowsInSixPlaces) {
+TEST_F(PenaltiesTest, TheNetBillowsInSixPlaces) {
     enterGame("sunset", "penalties");
     const auto net = find("animatedgoal.json").as<SpineObject>();
     const std::vector<std::pair<Vec2, std::string>> cases{
@@ -114,7 +114,7 @@ TEST_F(PenaltyKicks, TheNetBillowsInSixPlaces) {
     }
 }
 
-TEST_F(PenaltyKicks, TheNetsRowIsTakenOnTheScreen) {
+TEST_F(PenaltiesTest, TheNetsRowIsTakenOnTheScreen) {
     for (const auto& [screen, row] : {std::pair{kScreen4x3, "goalcenter"}, {kScreen16x9, "goalup"}}) {
         options.screen = screen;
         restart();
@@ -130,9 +130,9 @@ TEST_F(PenaltyKicks, TheNetsRowIsTakenOnTheScreen) {
     }
 }
 
-TEST_F(PenaltyKicks, ReportBadData) {
+TEST_F(PenaltiesTest, ReportBadData) {
     expectEachReported("penalties", {{"playbutton", without("playbutton")}});
 }
 
 } // namespace
-} // namespace daybook::penalties
+} // namespace daybook::direction

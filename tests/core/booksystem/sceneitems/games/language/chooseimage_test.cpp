@@ -3,15 +3,15 @@
 
 #include <set>
 
-namespace daybook {
+namespace daybook::language {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Words : public BookGameTest {
+class WordsTest : public BookGameTest {
 protected:
-    Words() : BookGameTest("day") {}
+    WordsTest() : BookGameTest("day") {}
 
     static XmlNode element(const std::string& xml) { return ParseXmlText(xml, "test.xml").children().at(0); }
 
@@ -27,7 +27,7 @@ protected:
     std::string rightPicture() { return wordPictures(*this, true).at(0)->name; }
 };
 
-TEST_F(Words, IsWonAfterAWrongPictureAndReplayed) {
+TEST_F(WordsTest, IsWonAfterAWrongPictureAndReplayed) {
     enterGame("day", "words");
     EXPECT_TRUE(heard("speech/en/words.mp3"));
     beginWords(*this);
@@ -43,7 +43,7 @@ TEST_F(Words, IsWonAfterAWrongPictureAndReplayed) {
     playWords(*this);
 }
 
-TEST_F(Words, EveryWordGetsItsTurnWrittenAndSpokenInTheUsersLanguage) {
+TEST_F(WordsTest, EveryWordGetsItsTurnWrittenAndSpokenInTheUsersLanguage) {
     options.locale = "de_DE";
     constexpr std::size_t kWords = 19;
     enterChanged("words", [](XmlNode game) { game.setProperty("iterations", "99"); });
@@ -63,7 +63,7 @@ TEST_F(Words, EveryWordGetsItsTurnWrittenAndSpokenInTheUsersLanguage) {
     EXPECT_EQ(asked.size(), kWords);
 }
 
-TEST_F(Words, AllFitOnOneLineOfTheBlackboardInEveryLanguage) {
+TEST_F(WordsTest, AllFitOnOneLineOfTheBlackboardInEveryLanguage) {
     XmlNode objects;
     enterChanged("words", [&](XmlNode game) { objects = game.child("objects"); });
     const auto word = find("text").as<Group>()->children().back().as<Text>();
@@ -79,7 +79,7 @@ TEST_F(Words, AllFitOnOneLineOfTheBlackboardInEveryLanguage) {
     }
 }
 
-TEST_F(Words, TheWordAndTheSpeakerSayItAgainUnlessAnAnswerIsBeingJudged) {
+TEST_F(WordsTest, TheWordAndTheSpeakerSayItAgainUnlessAnAnswerIsBeingJudged) {
     enterGame("day", "words");
     beginWords(*this);
     const std::string picture = rightPicture();
@@ -96,7 +96,7 @@ TEST_F(Words, TheWordAndTheSpeakerSayItAgainUnlessAnAnswerIsBeingJudged) {
     expectSilenceAfterLeaving();
 }
 
-TEST_F(Words, TeachThePrimaryLanguageWithOnlyPlainLettersMadeCapitals) {
+TEST_F(WordsTest, TeachThePrimaryLanguageWithOnlyPlainLettersMadeCapitals) {
     enterChanged("words", teachLion);
     beginWords(*this);
     EXPECT_TRUE(showsText("LEóN"));
@@ -112,7 +112,7 @@ TEST_F(Words, TeachThePrimaryLanguageWithOnlyPlainLettersMadeCapitals) {
     EXPECT_EQ(find("lion.png")->scale, Vec2(1, 1));
 }
 
-TEST_F(Words, TeachTheSecondaryLanguageToThoseWhoSpeakThePrimary) {
+TEST_F(WordsTest, TeachTheSecondaryLanguageToThoseWhoSpeakThePrimary) {
     options.locale = "es_ES";
     enterChanged("words", teachLion);
     beginWords(*this);
@@ -121,7 +121,7 @@ TEST_F(Words, TeachTheSecondaryLanguageToThoseWhoSpeakThePrimary) {
     EXPECT_TRUE(heard("speech/ru/word_lion.mp3"));
 }
 
-TEST_F(Words, ReportBadData) {
+TEST_F(WordsTest, ReportBadData) {
     const auto withTwoEntries = [](XmlNode game) {
         int kept = 0;
         keepOnly(game.child("objects"), [&kept](const XmlNode&) { return ++kept <= 2; });
@@ -132,4 +132,4 @@ TEST_F(Words, ReportBadData) {
 }
 
 } // namespace
-} // namespace daybook
+} // namespace daybook::language

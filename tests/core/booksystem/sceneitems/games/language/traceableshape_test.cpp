@@ -1,10 +1,11 @@
 #include "core/booksystem/sceneitems/games/language/traceshapes/traceableshape.hpp"
 
 #include "core/booksystem/sceneitems/games/language/traceshapes/direction.hpp"
+#include "core/booksystem/sceneitems/games/language/traceshapes/traceableshape_snorvels.hpp"
 #include "core/libs/xmltext.hpp"
 #include "support/play/trace.hpp"
 
-namespace daybook {
+namespace daybook::language {
 namespace {
 
 using enum ShapeEvent::Type;
@@ -13,7 +14,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// A T: down the stem by way of its middle, then along the bar.
-class Tracing : public AppTest {
+class TraceableShapeTest : public AppTest {
 protected:
     static constexpr Vec2 kTop{0, -200}, kMiddle{0, 0}, kFoot{0, 200};
     static constexpr Vec2 kBarLeft{-150, -200}, kBarRight{150, -200}, kOutside{250, 100};
@@ -51,7 +52,7 @@ protected:
     std::vector<ShapeEvent::Cause> causes;
 };
 
-TEST_F(Tracing, EachPathNeedsAStrokeThatBeginsOnItsFirstPoint) {
+TEST_F(TraceableShapeTest, EachPathNeedsAStrokeThatBeginsOnItsFirstPoint) {
     build();
     EXPECT_DOUBLE_EQ(activeGuidePoint(*this)->rotation, 90);
     drag(at(kMiddle), at(kTop));
@@ -70,7 +71,7 @@ TEST_F(Tracing, EachPathNeedsAStrokeThatBeginsOnItsFirstPoint) {
     EXPECT_THAT(events, ElementsAre(StartPath, ActivateNextPoint, Completed));
 }
 
-TEST_F(Tracing, ALiftedFingerMayGoOnAndARestingHandDoesNoHarm) {
+TEST_F(TraceableShapeTest, ALiftedFingerMayGoOnAndARestingHandDoesNoHarm) {
     build();
     down(at(kOutside), 1);
     down(at(kTop));
@@ -85,7 +86,7 @@ TEST_F(Tracing, ALiftedFingerMayGoOnAndARestingHandDoesNoHarm) {
     EXPECT_EQ(events.back(), PathCompleted);
 }
 
-TEST_F(Tracing, AnotherFingerMayGoOnAfterTheFirstSlippedOffThePaper) {
+TEST_F(TraceableShapeTest, AnotherFingerMayGoOnAfterTheFirstSlippedOffThePaper) {
     build();
     drag(at(kTop), at({0, -400}), 1);
     down(at(kTop), 1);
@@ -93,7 +94,7 @@ TEST_F(Tracing, AnotherFingerMayGoOnAfterTheFirstSlippedOffThePaper) {
     EXPECT_EQ(events.back(), PathCompleted);
 }
 
-TEST_F(Tracing, StrayingGoesBackToTheLastPointPassed) {
+TEST_F(TraceableShapeTest, StrayingGoesBackToTheLastPointPassed) {
     build();
     drag(at(kTop), at({200, -50}));
     EXPECT_GT(segments(TraceableShape::kWrongColor), 0U);
@@ -114,7 +115,7 @@ TEST_F(Tracing, StrayingGoesBackToTheLastPointPassed) {
     EXPECT_THAT(causes, ElementsAre(MovedOutside, LiftedOutside));
 }
 
-TEST_F(Tracing, TheWrongWayCountsFromTheThirtySecondMove) {
+TEST_F(TraceableShapeTest, TheWrongWayCountsFromTheThirtySecondMove) {
     build();
     down(at(kTop));
     move(at({0, -262}), 31);
@@ -123,7 +124,7 @@ TEST_F(Tracing, TheWrongWayCountsFromTheThirtySecondMove) {
     EXPECT_THAT(causes, ElementsAre(WrongWay));
 }
 
-TEST_F(Tracing, FinishingWhileTheInkIsRedStaysFinished) {
+TEST_F(TraceableShapeTest, FinishingWhileTheInkIsRedStaysFinished) {
     build();
     traceStroke(*this);
     drag(at(kBarLeft), at({-150, 0}));
@@ -134,7 +135,7 @@ TEST_F(Tracing, FinishingWhileTheInkIsRedStaysFinished) {
     EXPECT_FALSE(activeGuidePoint(*this));
 }
 
-TEST_F(Tracing, TheVariantBlinksAndTracesFromTheStart) {
+TEST_F(TraceableShapeTest, TheVariantBlinksAndTracesFromTheStart) {
     build(kSnorvelsStyle);
     wait(250ms);
     EXPECT_NEAR(activeGuidePoint(*this)->alpha, 0.5, 0.1);
@@ -147,7 +148,7 @@ TEST_F(Tracing, TheVariantBlinksAndTracesFromTheStart) {
     EXPECT_EQ(findAll<Line>().at(0)->stroke.width, 20);
 }
 
-TEST_F(Tracing, EditingWritesAFileThatCanBeRead) {
+TEST_F(TraceableShapeTest, EditingWritesAFileThatCanBeRead) {
     build({}, true);
     const TraceStyle style;
     for (const Vec2 place : {kTop, kOutside, kFoot, style.nextPathButton, style.nextPathButton, kBarLeft,
@@ -175,4 +176,4 @@ TEST(StrokeDirection, IsWrongOnlyBeyondARightAngle) {
 }
 
 } // namespace
-} // namespace daybook
+} // namespace daybook::language

@@ -3,12 +3,12 @@
 #include "core/booksystem/sceneitems/games/bookgametest.hpp"
 #include "support/play/trace.hpp"
 
-namespace daybook {
+namespace daybook::language {
 namespace {
 
-class Trace : public BookGameTest {
+class TraceTest : public BookGameTest {
 protected:
-    Trace() : BookGameTest("night") {}
+    TraceTest() : BookGameTest("night") {}
 
     static std::string spelling(const XmlNode& puzzle) {
         std::string ids;
@@ -27,7 +27,7 @@ protected:
     bool showsHint() { return !findAll<Hint>().empty(); }
 };
 
-TEST_F(Trace, IsPlayedToItsEndAndReplayed) {
+TEST_F(TraceTest, IsPlayedToItsEndAndReplayed) {
     enterGame("night", "trace");
     EXPECT_TRUE(heard("speech/en/trace.mp3"));
     wait(600ms);
@@ -53,7 +53,7 @@ TEST_F(Trace, IsPlayedToItsEndAndReplayed) {
     expectSilenceAfterLeaving();
 }
 
-TEST_F(Trace, EveryCapitalAndDigitCanBeTracedAndIsNamed) {
+TEST_F(TraceTest, EveryCapitalAndDigitCanBeTracedAndIsNamed) {
     const std::string all = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     enterChanged("trace", [](XmlNode game) {
         game.setProperty("random", "0");
@@ -72,7 +72,7 @@ TEST_F(Trace, EveryCapitalAndDigitCanBeTracedAndIsNamed) {
     }
 }
 
-TEST_F(Trace, ASequenceLeavesARowOfResultsUntilTheNextPuzzle) {
+TEST_F(TraceTest, ASequenceLeavesARowOfResultsUntilTheNextPuzzle) {
     enterWith("ABC");
     std::vector<Vec2> places;
     for (const std::string id : {"A", "B", "C"}) {
@@ -93,7 +93,7 @@ TEST_F(Trace, ASequenceLeavesARowOfResultsUntilTheNextPuzzle) {
     EXPECT_FALSE(showsHint());
 }
 
-TEST_F(Trace, EditingModeGoesThroughThePuzzleAndWritesEachShape) {
+TEST_F(TraceTest, EditingModeGoesThroughThePuzzleAndWritesEachShape) {
     enterWith("123");
     auto& game = gameItem<TraceShapes>();
     game.pEditingMode = true;
@@ -109,7 +109,7 @@ TEST_F(Trace, EditingModeGoesThroughThePuzzleAndWritesEachShape) {
     EXPECT_THAT(logLines, testing::Contains("All Shapes created."));
 }
 
-TEST_F(Trace, BadShapeFilesAreReported) {
+TEST_F(TraceTest, BadShapeFilesAreReported) {
     const std::pair<const char*, const char*> cases[] = {
         {"not json", "L.json is missing or unreadable"},
         {R"({"mask": "maskL.png"})", "L.json is damaged"},
@@ -124,4 +124,4 @@ TEST_F(Trace, BadShapeFilesAreReported) {
 }
 
 } // namespace
-} // namespace daybook
+} // namespace daybook::language

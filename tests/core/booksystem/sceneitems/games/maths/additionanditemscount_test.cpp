@@ -4,14 +4,14 @@
 #include "core/spineobject.hpp"
 #include "support/play/additions.hpp"
 
-namespace daybook {
+namespace daybook::maths {
 namespace {
 
 using testing::ElementsAre;
 
-class Additions : public BookGameTest {
+class AdditionsTest : public BookGameTest {
 protected:
-    Additions() : BookGameTest("day") {}
+    AdditionsTest() : BookGameTest("day") {}
 
     /// Returns the first sum.
     int begin() {
@@ -31,7 +31,7 @@ TEST(AdditionRules, SumsGrowEveryThirdIterationUpToNine) {
         EXPECT_EQ(maths::additionRulesFor(iteration).largest, largest) << iteration;
 }
 
-TEST_F(Additions, IsPlayedToItsEndAndAgain) {
+TEST_F(AdditionsTest, IsPlayedToItsEndAndAgain) {
     enterGame("day", "additions");
     EXPECT_TRUE(heard("en/additions.mp3"));
     playAdditions(*this);
@@ -40,7 +40,7 @@ TEST_F(Additions, IsPlayedToItsEndAndAgain) {
     playAdditions(*this);
 }
 
-TEST_F(Additions, SpeaksTheSumThenHintsAndForgivesAWrongTap) {
+TEST_F(AdditionsTest, SpeaksTheSumThenHintsAndForgivesAWrongTap) {
     const int sum = begin();
     EXPECT_TRUE(shows(fmt::format("dots{}.png", sum)));
     EXPECT_TRUE(heard(spoken(addends[0])));
@@ -67,7 +67,7 @@ TEST_F(Additions, SpeaksTheSumThenHintsAndForgivesAWrongTap) {
     waitUntil([&] { return breaths > 0; }, 15s, "the cat idling on");
 }
 
-TEST_F(Additions, AQuickAnswerEndsTheSpeechAndFreesAButtonThatIsHeld) {
+TEST_F(AdditionsTest, AQuickAnswerEndsTheSpeechAndFreesAButtonThatIsHeld) {
     const int sum = begin();
     down(padButton(9), 1);
     tap(padButton(sum));
@@ -78,7 +78,7 @@ TEST_F(Additions, AQuickAnswerEndsTheSpeechAndFreesAButtonThatIsHeld) {
     EXPECT_THAT(events, ElementsAre("gameIterationOK"));
 }
 
-TEST_F(Additions, JudgesNothingBeforeTheFirstSumAndFallsSilentWhenLeft) {
+TEST_F(AdditionsTest, JudgesNothingBeforeTheFirstSumAndFallsSilentWhenLeft) {
     enterGame("day", "additions");
     recordEvents();
     wait(1300ms);
@@ -89,9 +89,9 @@ TEST_F(Additions, JudgesNothingBeforeTheFirstSumAndFallsSilentWhenLeft) {
     expectSilenceAfterLeaving();
 }
 
-TEST_F(Additions, ReportsBadData) {
+TEST_F(AdditionsTest, ReportsBadData) {
     expectEachReported("additions", {{"playbutton", without("playbutton")}});
 }
 
 } // namespace
-} // namespace daybook
+} // namespace daybook::maths

@@ -2,14 +2,14 @@
 #include "support/play/rounds.hpp"
 #include "support/play/shoplist.hpp"
 
-namespace daybook {
+namespace daybook::maths {
 namespace {
 
 using testing::ElementsAre;
 
-class Shoplist : public BookGameTest {
+class ShopListTest : public BookGameTest {
 protected:
-    Shoplist() : BookGameTest("day") {}
+    ShopListTest() : BookGameTest("day") {}
 
     ShoppingLine begin() {
         enterGame("day", "shoplist");
@@ -26,23 +26,23 @@ protected:
     Ref<DisplayObject> lastBought() { return counter()->parent()->children().front(); }
 };
 
-TEST_F(Shoplist, IsPlayedPastADecoyAndAWrongCountToItsEndAndAgain) {
+TEST_F(ShopListTest, IsPlayedPastADecoyAndAWrongCountToItsEndAndAgain) {
     const ShoppingLine line = begin();
     EXPECT_TRUE(heard("en/shoplist.mp3"));
     tap(line.box.ends_with("applebox.png") ? "pearbox.png" : "applebox.png");
     pressCheckButton(*this);
     EXPECT_THAT(events, ElementsAre("gameKO", "gameKO"));
-    playShoplist(*this);
+    playShopList(*this);
     EXPECT_EQ(std::ranges::count(events, "gameIterationOK"), 5);
     EXPECT_TRUE(isCompleted("day", "shoplist"));
 
     pressReplay();
     EXPECT_EQ(readShoppingList(*this).size(), 1u);
     EXPECT_EQ(counted(), 0);
-    playShoplist(*this);
+    playShopList(*this);
 }
 
-TEST_F(Shoplist, OneTooManyCanBeTakenOutAgain) {
+TEST_F(ShopListTest, OneTooManyCanBeTakenOutAgain) {
     const ShoppingLine line = begin();
     EXPECT_TRUE(shows("draghint"));
     buy(line, line.count);
@@ -68,7 +68,7 @@ TEST_F(Shoplist, OneTooManyCanBeTakenOutAgain) {
     EXPECT_THAT(events, ElementsAre("gameKO", "gameIterationOK"));
 }
 
-TEST_F(Shoplist, RefusesADropBesideTheBasketAndOneIntoAFullContainer) {
+TEST_F(ShopListTest, RefusesADropBesideTheBasketAndOneIntoAFullContainer) {
     const ShoppingLine line = begin();
     drag(line.box, centerOf(line.box) + Vec2{-100, 0});
     EXPECT_TRUE(heard("number0.mp3"));
@@ -83,7 +83,7 @@ TEST_F(Shoplist, RefusesADropBesideTheBasketAndOneIntoAFullContainer) {
     EXPECT_THAT(events, ElementsAre());
 }
 
-TEST_F(Shoplist, WhatIsStillHeldAtTheVerdictDoesNotCount) {
+TEST_F(ShopListTest, WhatIsStillHeldAtTheVerdictDoesNotCount) {
     const ShoppingLine line = begin();
     buy(line, line.count);
     down(line.box, 1);
@@ -94,7 +94,7 @@ TEST_F(Shoplist, WhatIsStillHeldAtTheVerdictDoesNotCount) {
     EXPECT_THAT(events, ElementsAre("gameIterationOK"));
 }
 
-TEST_F(Shoplist, CanBeLeftInMidDrag) {
+TEST_F(ShopListTest, CanBeLeftInMidDrag) {
     const ShoppingLine line = begin();
     down(line.box, 1);
     move(screenCenter(), 4, 1);
@@ -103,7 +103,7 @@ TEST_F(Shoplist, CanBeLeftInMidDrag) {
     EXPECT_FALSE(isCompleted("day", "shoplist"));
 }
 
-TEST_F(Shoplist, ReportsBadData) {
+TEST_F(ShopListTest, ReportsBadData) {
     const auto withOnePlaceLess = [](XmlNode game) { without("position")(game.child("creationpositions")); };
     const auto withUnknownIds = [](XmlNode game) {
         for (XmlNode object : game.child("objects").children("object"))
@@ -116,4 +116,4 @@ TEST_F(Shoplist, ReportsBadData) {
 }
 
 } // namespace
-} // namespace daybook
+} // namespace daybook::maths

@@ -5,7 +5,7 @@
 
 #include <set>
 
-namespace daybook {
+namespace daybook::maths {
 namespace {
 
 using testing::ElementsAre;
@@ -30,9 +30,9 @@ TEST(Pattern, EndsWithAnotherItemWhereItCan) {
     }
 }
 
-class Series : public BookGameTest {
+class SeriesTest : public BookGameTest {
 protected:
-    Series() : BookGameTest("day") {}
+    SeriesTest() : BookGameTest("day") {}
 
     std::vector<SeriesMove> begin() {
         enterGame("day", "series");
@@ -50,7 +50,7 @@ TEST(SeriesPatternLength, IsBoundedWhateverThePuzzleAsks) {
     EXPECT_LE(maths::drawPattern(random, 3, 2, 2'000'000'000).size(), 1000U);
 }
 
-TEST_F(Series, IsPlayedPastAWrongPieceToItsEndAndAgain) {
+TEST_F(SeriesTest, IsPlayedPastAWrongPieceToItsEndAndAgain) {
     const SeriesMove next = begin().front();
     EXPECT_TRUE(heard("en/series.mp3"));
     drag(sourceOtherThan(next.source), next.wagon);
@@ -65,7 +65,7 @@ TEST_F(Series, IsPlayedPastAWrongPieceToItsEndAndAgain) {
     playSeries(*this);
 }
 
-TEST_F(Series, TakesPiecesOnlyAtTheNextPositionAndKeepsThem) {
+TEST_F(SeriesTest, TakesPiecesOnlyAtTheNextPositionAndKeepsThem) {
     const auto moves = begin();
     ASSERT_EQ(moves.size(), 3u);
     drag(moves[1].source, moves[1].wagon);
@@ -83,14 +83,14 @@ TEST_F(Series, TakesPiecesOnlyAtTheNextPositionAndKeepsThem) {
     EXPECT_THAT(events, ElementsAre("gameOK", "gameOK", "gameIterationOK"));
 }
 
-TEST_F(Series, TheHintShowsARightMove) {
+TEST_F(SeriesTest, TheHintShowsARightMove) {
     const SeriesMove next = begin().front();
     const auto hint = waitFor("draghint");
     for (const Vec2 end : {next.wagon, next.source})
         waitUntil([&] { return distance(hint->localToContent(), end) < 5; }, 3s);
 }
 
-TEST_F(Series, APieceStillHeldWhenTheRowIsFullGoesHome) {
+TEST_F(SeriesTest, APieceStillHeldWhenTheRowIsFullGoesHome) {
     const auto moves = begin();
     down(moves[0].source, 1);
     move(screenCenter() - Vec2{0, 200}, 2, 1);
@@ -102,7 +102,7 @@ TEST_F(Series, APieceStillHeldWhenTheRowIsFullGoesHome) {
     expectSilenceAfterLeaving();
 }
 
-TEST_F(Series, LeavesAPieceToTheChildWhateverTheDataSays) {
+TEST_F(SeriesTest, LeavesAPieceToTheChildWhateverTheDataSays) {
     enterChanged("series", [](XmlNode game) {
         for (const auto& [name, value] :
              {std::pair{"serielength", "99"}, {"min", "1"}, {"max", "1"}, {"numpiecesatstart", "99"}})
@@ -115,10 +115,10 @@ TEST_F(Series, LeavesAPieceToTheChildWhateverTheDataSays) {
     EXPECT_THAT(events, ElementsAre("gameIterationOK"));
 }
 
-TEST_F(Series, ReportsBadData) {
+TEST_F(SeriesTest, ReportsBadData) {
     expectEachReported(
         "series", {{"seriespositions", without("seriespositions")}, {"\"min\"", withFirstPuzzle("min", "")}});
 }
 
 } // namespace
-} // namespace daybook
+} // namespace daybook::maths

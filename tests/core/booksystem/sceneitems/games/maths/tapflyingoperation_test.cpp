@@ -3,14 +3,14 @@
 #include "core/booksystem/sceneitems/games/bookgametest.hpp"
 #include "support/play/flyingsums.hpp"
 
-namespace daybook {
+namespace daybook::maths {
 namespace {
 
 using testing::ElementsAre;
 
-class Flyingsums : public BookGameTest {
+class FlyingSumsTest : public BookGameTest {
 protected:
-    Flyingsums() : BookGameTest("day") {}
+    FlyingSumsTest() : BookGameTest("day") {}
 
     void begin() {
         enterGame("day", "flyingsums");
@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(Flyingsums, IsPlayedPastAWrongTapToItsEndAndAgain) {
+TEST_F(FlyingSumsTest, IsPlayedPastAWrongTapToItsEndAndAgain) {
     begin();
     EXPECT_TRUE(heard("en/flyingsums.mp3"));
     const Vec2 wrong = centerOf(waitForBalloon(*this, false));
@@ -42,7 +42,7 @@ TEST_F(Flyingsums, IsPlayedPastAWrongTapToItsEndAndAgain) {
     EXPECT_THAT(events, ElementsAre("gameKO"));
     wait(700ms);
     snap("sinking");
-    playFlyingsums(*this);
+    playFlyingSums(*this);
     EXPECT_TRUE(isCompleted("day", "flyingsums"));
     EXPECT_FALSE(isCompleted("day", "additions"));
 
@@ -50,11 +50,11 @@ TEST_F(Flyingsums, IsPlayedPastAWrongTapToItsEndAndAgain) {
     EXPECT_THAT(flyers(), ElementsAre()) << "none of the last game is left hanging";
     wait(2s);
     EXPECT_FALSE(shows("taphint"));
-    playFlyingsums(*this);
+    playFlyingSums(*this);
     pressOverlayBack();
 }
 
-TEST_F(Flyingsums, TheHintRidesWithTheResultUntilItIsCaught) {
+TEST_F(FlyingSumsTest, TheHintRidesWithTheResultUntilItIsCaught) {
     begin();
     const auto hint = waitFor("taphint");
     const auto first = flyers().at(0);
@@ -71,7 +71,7 @@ TEST_F(Flyingsums, TheHintRidesWithTheResultUntilItIsCaught) {
     EXPECT_THAT(flyers(), ElementsAre());
 }
 
-TEST_F(Flyingsums, WrongTapsJustBeforeARightOneDoNotCutThePauseShort) {
+TEST_F(FlyingSumsTest, WrongTapsJustBeforeARightOneDoNotCutThePauseShort) {
     const auto all = lineUp(220, {false, false, true, true});
     for (int i = 0; i < 3; ++i)
         tap(all[i]->pText);
@@ -80,12 +80,12 @@ TEST_F(Flyingsums, WrongTapsJustBeforeARightOneDoNotCutThePauseShort) {
     EXPECT_THAT(events, ElementsAre("gameKO", "gameKO", "gameIterationOK"));
 }
 
-TEST_F(Flyingsums, TheResultIsCaughtThroughAWrongBalloonInFrontOfIt) {
+TEST_F(FlyingSumsTest, TheResultIsCaughtThroughAWrongBalloonInFrontOfIt) {
     tap(lineUp(0, {true, false})[0]->pText);
     EXPECT_THAT(events, ElementsAre("gameKO", "gameIterationOK"));
 }
 
-TEST_F(Flyingsums, EvenTheLowestFlightIsWhollyInSightOnAWideScreen) {
+TEST_F(FlyingSumsTest, EvenTheLowestFlightIsWhollyInSightOnAWideScreen) {
     options.screen = kScreen16x9;
     const auto all = lineUp(300, {true, false});
     all[0]->position.y = 350;
@@ -94,7 +94,7 @@ TEST_F(Flyingsums, EvenTheLowestFlightIsWhollyInSightOnAWideScreen) {
     EXPECT_LT(all[1]->contentBounds().yMax, engine().screen().height());
 }
 
-TEST_F(Flyingsums, AnExpressionIsAskedForWhereThePuzzleSaysSo) {
+TEST_F(FlyingSumsTest, AnExpressionIsAskedForWhereThePuzzleSaysSo) {
     enterChanged("flyingsums", [](XmlNode game) {
         withFirstPuzzle("resulttype", "operation")(game);
         withFirstPuzzle("max", "99")(game);
@@ -107,7 +107,7 @@ TEST_F(Flyingsums, AnExpressionIsAskedForWhereThePuzzleSaysSo) {
     EXPECT_THAT(events, ElementsAre("gameIterationOK"));
 }
 
-TEST_F(Flyingsums, ReportsBadData) {
+TEST_F(FlyingSumsTest, ReportsBadData) {
     expectEachReported("flyingsums", {{"at least 2", withFirstPuzzle("max", "1")},
                                       {"division", withFirstPuzzle("operations", "division")}});
 
@@ -119,4 +119,4 @@ TEST_F(Flyingsums, ReportsBadData) {
 }
 
 } // namespace
-} // namespace daybook
+} // namespace daybook::maths

@@ -3,14 +3,14 @@
 #include "core/booksystem/sceneitems/games/bookgametest.hpp"
 #include "core/booksystem/sceneitems/games/gameabstract.hpp"
 
-namespace daybook {
+namespace daybook::memory {
 namespace {
 
 using testing::ElementsAre;
 
-class HideAndSeekGame : public BookGameTest {
+class HideAndSeekTest : public BookGameTest {
 protected:
-    HideAndSeekGame() : BookGameTest("sunset") {}
+    HideAndSeekTest() : BookGameTest("sunset") {}
 
     static Change firstPositions(int count) {
         return [count](XmlNode game) {
@@ -19,7 +19,7 @@ protected:
     }
 };
 
-TEST_F(HideAndSeekGame, IsPlayedAndReplayed) {
+TEST_F(HideAndSeekTest, IsPlayedAndReplayed) {
     enterGame("sunset", "hideandseek");
     EXPECT_TRUE(heard("speech/en/hideandseek.mp3"));
     playHideAndSeek(*this);
@@ -33,7 +33,7 @@ TEST_F(HideAndSeekGame, IsPlayedAndReplayed) {
     expectSilenceAfterLeaving();
 }
 
-TEST_F(HideAndSeekGame, AWrongGuessShowsTheHiderAndIsNotCounted) {
+TEST_F(HideAndSeekTest, AWrongGuessShowsTheHiderAndIsNotCounted) {
     enterGame("sunset", "hideandseek");
     pressPlayButton();
     recordEvents();
@@ -57,7 +57,7 @@ TEST_F(HideAndSeekGame, AWrongGuessShowsTheHiderAndIsNotCounted) {
     EXPECT_THAT(events, ElementsAre("gameKO", "gameIterationOK"));
 }
 
-TEST_F(HideAndSeekGame, ThePlacesMeetInTheMiddleAndSpreadOutAgain) {
+TEST_F(HideAndSeekTest, ThePlacesMeetInTheMiddleAndSpreadOutAgain) {
     enterGame("sunset", "hideandseek");
     pressPlayButton();
     const auto pots = findAll("hidingplace");
@@ -69,14 +69,14 @@ TEST_F(HideAndSeekGame, ThePlacesMeetInTheMiddleAndSpreadOutAgain) {
     EXPECT_GT(gap(), 230);
 }
 
-TEST_F(HideAndSeekGame, ReportsBadData) {
+TEST_F(HideAndSeekTest, ReportsBadData) {
     expectEachReported("hideandseek", {{"itemorigin", without("itemorigin")},
                                        {"puzzles", without("puzzles")},
                                        {"at least 2 <position>", firstPositions(1)},
                                        {"asks for 4 places", firstPositions(3)}});
 }
 
-TEST_F(HideAndSeekGame, ReportsAPictureThatIsMissedInALaterRound) {
+TEST_F(HideAndSeekTest, ReportsAPictureThatIsMissedInALaterRound) {
     enterGame("sunset", "hideandseek");
     pressPlayButton();
     for (XmlNode item : gameItem<GameAbstract>().pItemXML.child("items").children())
@@ -87,4 +87,4 @@ TEST_F(HideAndSeekGame, ReportsAPictureThatIsMissedInALaterRound) {
 }
 
 } // namespace
-} // namespace daybook
+} // namespace daybook::memory

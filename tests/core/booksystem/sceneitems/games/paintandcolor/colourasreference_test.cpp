@@ -4,12 +4,12 @@
 
 #include <set>
 
-namespace daybook {
+namespace daybook::paintandcolor {
 namespace {
 
-class Colouring : public BookGameTest {
+class PaintAndColorTest : public BookGameTest {
 protected:
-    Colouring() : BookGameTest("night") {}
+    PaintAndColorTest() : BookGameTest("night") {}
 
     void enterWith(const std::string& id) {
         enterChanged("paintandcolor", [&](XmlNode game) {
@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(Colouring, IsPlayedToItsEndAndReplayed) {
+TEST_F(PaintAndColorTest, IsPlayedToItsEndAndReplayed) {
     enterGame("night", "paintandcolor");
     EXPECT_TRUE(heard("speech/en/paintandcolor.mp3"));
     tapArea(*this, 0);
@@ -57,7 +57,7 @@ TEST_F(Colouring, IsPlayedToItsEndAndReplayed) {
     expectSilenceAfterLeaving();
 }
 
-TEST_F(Colouring, AllSevenDrawingsComeUpAndCanBeFinished) {
+TEST_F(PaintAndColorTest, AllSevenDrawingsComeUpAndCanBeFinished) {
     enterChanged("paintandcolor", [](XmlNode game) { game.setProperty("iterations", "7"); });
     std::set<std::string> seen;
     Owner watcher(engine());
@@ -66,7 +66,7 @@ TEST_F(Colouring, AllSevenDrawingsComeUpAndCanBeFinished) {
     EXPECT_EQ(seen.size(), 7U);
 }
 
-TEST_F(Colouring, FollowingTheHandPaintsTheFirstAreaRightInEveryDrawing) {
+TEST_F(PaintAndColorTest, FollowingTheHandPaintsTheFirstAreaRightInEveryDrawing) {
     for (const char number : std::string_view("1234569")) {
         SCOPED_TRACE(number);
         enterWith(std::string("drawing") + number);
@@ -78,7 +78,7 @@ TEST_F(Colouring, FollowingTheHandPaintsTheFirstAreaRightInEveryDrawing) {
     }
 }
 
-TEST_F(Colouring, APaintSpringsBackWhenLetGoDuringACheckAndLiesStillOnceChosen) {
+TEST_F(PaintAndColorTest, APaintSpringsBackWhenLetGoDuringACheckAndLiesStillOnceChosen) {
     enterGame("night", "paintandcolor");
     const auto paint = findAll("paint.png").at(0);
     tap("checkbutton");
@@ -96,7 +96,7 @@ TEST_F(Colouring, APaintSpringsBackWhenLetGoDuringACheckAndLiesStillOnceChosen) 
     EXPECT_EQ(paint->parent()->scale, Vec2(1, 1));
 }
 
-TEST_F(Colouring, AnAreaWithoutAColourIsRightOnlyWhileItIsWhite) {
+TEST_F(PaintAndColorTest, AnAreaWithoutAColourIsRightOnlyWhileItIsWhite) {
     writeResource("books/night/paintandcolor/drawings/drawing1.xml", R"(<drawing width="640" height="640">
         <areas><area>paintandcolor/drawings/drawing1/sun.png</area></areas>
         <base>paintandcolor/drawings/drawing1/lines.png</base>
@@ -110,7 +110,7 @@ TEST_F(Colouring, AnAreaWithoutAColourIsRightOnlyWhileItIsWhite) {
     EXPECT_TRUE(heard("yeey.mp3"));
 }
 
-TEST_F(Colouring, BadDrawingFilesAreReported) {
+TEST_F(PaintAndColorTest, BadDrawingFilesAreReported) {
     const auto drawing = [](int color, int paletteSize) {
         std::string palette;
         for (int i = 0; i < paletteSize; ++i)
@@ -132,4 +132,4 @@ TEST_F(Colouring, BadDrawingFilesAreReported) {
 }
 
 } // namespace
-} // namespace daybook
+} // namespace daybook::paintandcolor

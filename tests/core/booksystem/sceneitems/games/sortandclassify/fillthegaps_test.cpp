@@ -4,14 +4,14 @@
 #include "support/play/rounds.hpp"
 #include "support/play/sorting.hpp"
 
-namespace daybook {
+namespace daybook::sortandclassify {
 namespace {
 
 using testing::ElementsAre;
 
-class Sorting : public BookGameTest {
+class SortingTest : public BookGameTest {
 protected:
-    Sorting() : BookGameTest("sunset") {}
+    SortingTest() : BookGameTest("sunset") {}
 
     /// The first puzzle, whose cow and hen belong at (125, 515) and (305, 515).
     void enterFirstPuzzle(const Change& change = [](XmlNode) {}) {
@@ -33,7 +33,7 @@ protected:
     Vec2 placeOf(const std::string& piece) { return find(piece)->position; }
 };
 
-TEST_F(Sorting, IsWonAfterAWrongHomeAndReplayed) {
+TEST_F(SortingTest, IsWonAfterAWrongHomeAndReplayed) {
     enterGame("sunset", "sorting");
     EXPECT_TRUE(heard("speech/en/sorting.mp3"));
     recordEvents();
@@ -56,7 +56,7 @@ TEST_F(Sorting, IsWonAfterAWrongHomeAndReplayed) {
     playSorting(*this);
 }
 
-TEST_F(Sorting, ADropIsJudgedByTheFirstAreaThatItTouchesAndIsFinal) {
+TEST_F(SortingTest, ADropIsJudgedByTheFirstAreaThatItTouchesAndIsFinal) {
     enterFirstPuzzle();
     recordEvents();
     carry("whale.png", {450, 400});
@@ -69,7 +69,7 @@ TEST_F(Sorting, ADropIsJudgedByTheFirstAreaThatItTouchesAndIsFinal) {
     expectSilenceAfterLeaving();
 }
 
-TEST_F(Sorting, APieceLetGoJustAfterAWrongOneGoesBackToo) {
+TEST_F(SortingTest, APieceLetGoJustAfterAWrongOneGoesBackToo) {
     enterFirstPuzzle();
     recordEvents();
     const Vec2 start = placeOf("hen.png");
@@ -82,7 +82,7 @@ TEST_F(Sorting, APieceLetGoJustAfterAWrongOneGoesBackToo) {
     EXPECT_THAT(events, ElementsAre("gameKO"));
 }
 
-TEST_F(Sorting, WithACheckButtonPiecesSnapAnywhereAndOnlyMisplacedOnesGoBack) {
+TEST_F(SortingTest, WithACheckButtonPiecesSnapAnywhereAndOnlyMisplacedOnesGoBack) {
     enterFirstPuzzle([](XmlNode game) {
         const char* button = R"(<checkbutton left="666" top="300">checkbutton.png</checkbutton>)";
         game.addChild(ParseXmlText(button, "test.xml").child("checkbutton"));
@@ -111,7 +111,7 @@ TEST_F(Sorting, WithACheckButtonPiecesSnapAnywhereAndOnlyMisplacedOnesGoBack) {
     EXPECT_TRUE(heard("allhome.mp3"));
 }
 
-TEST_F(Sorting, ReportsBadData) {
+TEST_F(SortingTest, ReportsBadData) {
     const auto withFirstPiece = [](const std::string& name, const std::string& value) -> Change {
         return [=](XmlNode game) {
             game.setProperty("random", "0");
@@ -124,4 +124,4 @@ TEST_F(Sorting, ReportsBadData) {
 }
 
 } // namespace
-} // namespace daybook
+} // namespace daybook::sortandclassify

@@ -5,14 +5,14 @@
 
 #include <set>
 
-namespace daybook {
+namespace daybook::sortandclassify {
 namespace {
 
 using testing::ElementsAre;
 
-class SortingQuiz : public BookGameTest {
+class QuizTest : public BookGameTest {
 protected:
-    SortingQuiz() : BookGameTest("day") {}
+    QuizTest() : BookGameTest("day") {}
 
     void SetUp() override {
         enterGame("day", "quiz");
@@ -35,7 +35,7 @@ protected:
     bool liesAt(const Ref<Image>& card, Vec2 at) { return distance(centerOf(card), at) < 1; }
 };
 
-TEST_F(SortingQuiz, IsWonAfterAWrongCheckAndReplayed) {
+TEST_F(QuizTest, IsWonAfterAWrongCheckAndReplayed) {
     EXPECT_TRUE(heard("speech/en/quiz.mp3"));
     const auto right = topCard();
     put(right, windowsFor(*right)[2]);
@@ -57,7 +57,7 @@ TEST_F(SortingQuiz, IsWonAfterAWrongCheckAndReplayed) {
     playQuiz(*this);
 }
 
-TEST_F(SortingQuiz, ACardNeedsTheNearestWindowFreeAndWithinReach) {
+TEST_F(QuizTest, ACardNeedsTheNearestWindowFreeAndWithinReach) {
     const auto first = topCard();
     const auto windows = windowsFor(*first);
     put(first, windows[1] + Vec2{0, 305});
@@ -73,7 +73,7 @@ TEST_F(SortingQuiz, ACardNeedsTheNearestWindowFreeAndWithinReach) {
     EXPECT_TRUE(liesAt(second, windows[1]));
 }
 
-TEST_F(SortingQuiz, ACardCaughtOnItsWayBackStaysUnderTheFinger) {
+TEST_F(QuizTest, ACardCaughtOnItsWayBackStaysUnderTheFinger) {
     const auto card = topCard();
     drag(card, {1100, 900});
     down(card);
@@ -83,7 +83,7 @@ TEST_F(SortingQuiz, ACardCaughtOnItsWayBackStaysUnderTheFinger) {
     EXPECT_TRUE(liesAt(card, held));
 }
 
-TEST_F(SortingQuiz, EmptyWindowsAreWrongAndAPendingCheckEndsWithTheGame) {
+TEST_F(QuizTest, EmptyWindowsAreWrongAndAPendingCheckEndsWithTheGame) {
     pressCheckButton(*this);
     EXPECT_THAT(events, ElementsAre("gameKO"));
     dealStack(*this);
@@ -91,7 +91,7 @@ TEST_F(SortingQuiz, EmptyWindowsAreWrongAndAPendingCheckEndsWithTheGame) {
     expectSilenceAfterLeaving();
 }
 
-TEST_F(SortingQuiz, ReportsBadData) {
+TEST_F(QuizTest, ReportsBadData) {
     const auto withoutCards = [](XmlNode game) {
         for (const XmlNode& puzzle : game.child("puzzles").children())
             keepOnly(puzzle.child("group"), [](const XmlNode& xml) { return xml.name() != "item"; });
@@ -102,4 +102,4 @@ TEST_F(SortingQuiz, ReportsBadData) {
 }
 
 } // namespace
-} // namespace daybook
+} // namespace daybook::sortandclassify

@@ -41,14 +41,14 @@ TEST(KiteColors, GrowMoreAlikeEverySecondIteration) {
     EXPECT_EQ(kitesOf(40), patterns[4]);
 }
 
-class Kites : public BookGameTest {
+class KitesTest : public BookGameTest {
 protected:
-    Kites() : BookGameTest("sunset") {}
+    KitesTest() : BookGameTest("sunset") {}
 
     Ref<DisplayObject> model() { return findAll("kites/kite.json").at(0); }
 };
 
-TEST_F(Kites, IsWonAfterAWrongKiteAndReplayed) {
+TEST_F(KitesTest, IsWonAfterAWrongKiteAndReplayed) {
     enterGame("sunset", "kites");
     EXPECT_TRUE(heard("speech/en/kites.mp3"));
     EXPECT_EQ(model()->position, Vec2(450, 270));
@@ -71,7 +71,7 @@ TEST_F(Kites, IsWonAfterAWrongKiteAndReplayed) {
     playKites(*this);
 }
 
-TEST_F(Kites, TakeNoTapsUntilTheNextSetSlidesIn) {
+TEST_F(KitesTest, TakeNoTapsUntilTheNextSetSlidesIn) {
     enterGame("sunset", "kites");
     recordEvents();
     const auto first = model();
@@ -95,7 +95,7 @@ TEST_F(Kites, TakeNoTapsUntilTheNextSetSlidesIn) {
     expectSilenceAfterLeaving();
 }
 
-TEST_F(Kites, ReportsADamagedKite) {
+TEST_F(KitesTest, ReportsADamagedKite) {
     writeResource("books/sunset/kites/kite.json", "{");
     enterGame("sunset", "kites");
     expectErrorAndWayBack("kites", "kite.json");

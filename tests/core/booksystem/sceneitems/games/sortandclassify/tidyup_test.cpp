@@ -5,15 +5,15 @@
 
 #include <set>
 
-namespace daybook {
+namespace daybook::sortandclassify {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Recycling : public BookGameTest {
+class RecyclingTest : public BookGameTest {
 protected:
-    Recycling() : BookGameTest("sunset") {}
+    RecyclingTest() : BookGameTest("sunset") {}
 
     void enterAndLetFall() {
         enterGame("sunset", "recycling");
@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(Recycling, IsWonAfterAWrongBinAndReplayed) {
+TEST_F(RecyclingTest, IsWonAfterAWrongBinAndReplayed) {
     enterAndLetFall();
     EXPECT_TRUE(heard("speech/en/recycling.mp3"));
     EXPECT_EQ(findAll<Hint>().size(), 1U);
@@ -44,7 +44,7 @@ TEST_F(Recycling, IsWonAfterAWrongBinAndReplayed) {
     playRecycling(*this);
 }
 
-TEST_F(Recycling, TheFirstLidUnderAThingIsOpenUntilItHasGoneIn) {
+TEST_F(RecyclingTest, TheFirstLidUnderAThingIsOpenUntilItHasGoneIn) {
     enterAndLetFall();
     const auto thing = litter(*this).at(0);
     const auto other = litter(*this).at(1);
@@ -67,7 +67,7 @@ TEST_F(Recycling, TheFirstLidUnderAThingIsOpenUntilItHasGoneIn) {
     EXPECT_THAT(events, IsEmpty());
 }
 
-TEST_F(Recycling, AThingLetGoWhileAnotherFliesInLandsAgain) {
+TEST_F(RecyclingTest, AThingLetGoWhileAnotherFliesInLandsAgain) {
     enterAndLetFall();
     const auto things = litter(*this);
     const Vec2 home = things[1]->position;
@@ -79,7 +79,7 @@ TEST_F(Recycling, AThingLetGoWhileAnotherFliesInLandsAgain) {
     EXPECT_EQ(things[1]->position, home);
 }
 
-TEST_F(Recycling, AFingerPassingOverAFallingThingDoesNotStopIt) {
+TEST_F(RecyclingTest, AFingerPassingOverAFallingThingDoesNotStopIt) {
     enterGame("sunset", "recycling");
     const auto thing = litter(*this).back();
     down({10, 400});
@@ -88,7 +88,7 @@ TEST_F(Recycling, AFingerPassingOverAFallingThingDoesNotStopIt) {
     EXPECT_GT(thing->position.y, 700);
 }
 
-TEST_F(Recycling, AThingCaughtInTheAirHangsThereAndThenLands) {
+TEST_F(RecyclingTest, AThingCaughtInTheAirHangsThereAndThenLands) {
     enterGame("sunset", "recycling");
     const auto thing = litter(*this).back();
     down(thing);
@@ -103,7 +103,7 @@ TEST_F(Recycling, AThingCaughtInTheAirHangsThereAndThenLands) {
     expectSilenceAfterLeaving();
 }
 
-TEST_F(Recycling, AskedForMoreThanThereIsItShowsEachThingOnce) {
+TEST_F(RecyclingTest, AskedForMoreThanThereIsItShowsEachThingOnce) {
     enterChanged("recycling", [](XmlNode game) {
         withFirstPuzzle("numobjects", "99")(game);
         keepOnly(game.child("objects"), [](const XmlNode& item) { return item.integer("id") == 2; });
@@ -118,7 +118,7 @@ TEST_F(Recycling, AskedForMoreThanThereIsItShowsEachThingOnce) {
     EXPECT_EQ(names.size(), 5U);
 }
 
-TEST_F(Recycling, ReportsBadData) {
+TEST_F(RecyclingTest, ReportsBadData) {
     expectEachReported("recycling", {{"containers", without("containers")},
                                      {"<position>", withFirstPuzzle("numobjects", "8")},
                                      {"numobjects", withFirstPuzzle("numobjects", "0")},
@@ -128,4 +128,4 @@ TEST_F(Recycling, ReportsBadData) {
 }
 
 } // namespace
-} // namespace daybook
+} // namespace daybook::sortandclassify

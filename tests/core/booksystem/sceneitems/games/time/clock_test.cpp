@@ -4,14 +4,14 @@
 
 #include <set>
 
-namespace daybook {
+namespace daybook::time {
 namespace {
 
 using testing::HasSubstr;
 
-class SetTheClock : public BookGameTest {
+class ClockTest : public BookGameTest {
 protected:
-    SetTheClock() : BookGameTest("dawn") {}
+    ClockTest() : BookGameTest("dawn") {}
 
     void start() {
         enterGame("dawn", "clock");
@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(SetTheClock, IsPlayedToItsEndAndAgain) {
+TEST_F(ClockTest, IsPlayedToItsEndAndAgain) {
     enterGame("dawn", "clock");
     playClock(*this);
     EXPECT_TRUE(isCompleted("dawn", "clock"));
@@ -37,7 +37,7 @@ TEST_F(SetTheClock, IsPlayedToItsEndAndAgain) {
     playClock(*this);
 }
 
-TEST_F(SetTheClock, AsksForHoursWithoutEndAndNeverTheOneThatIsSet) {
+TEST_F(ClockTest, AsksForHoursWithoutEndAndNeverTheOneThatIsSet) {
     start();
     std::set<int> asked;
     int lastHour = 0;
@@ -57,7 +57,7 @@ TEST_F(SetTheClock, AsksForHoursWithoutEndAndNeverTheOneThatIsSet) {
     EXPECT_GE(asked.size(), 12u);
 }
 
-TEST_F(SetTheClock, TheHandTicksAtEachHourAndSnapsToTheNearest) {
+TEST_F(ClockTest, TheHandTicksAtEachHourAndSnapsToTheNearest) {
     start();
     struct Turn {
         double to;
@@ -73,7 +73,7 @@ TEST_F(SetTheClock, TheHandTicksAtEachHourAndSnapsToTheNearest) {
     EXPECT_FALSE(shows("circulardrag"));
 }
 
-TEST_F(SetTheClock, AWrongAnswerHasTheHourSaidAgain) {
+TEST_F(ClockTest, AWrongAnswerHasTheHourSaidAgain) {
     start();
     const auto asked = spokenHours();
     checkClock(*this);
@@ -84,7 +84,7 @@ TEST_F(SetTheClock, AWrongAnswerHasTheHourSaidAgain) {
     EXPECT_EQ(spokenHours(), asked);
 }
 
-TEST_F(SetTheClock, WrongAnswersLeaveNothingPendingAfterARightOne) {
+TEST_F(ClockTest, WrongAnswersLeaveNothingPendingAfterARightOne) {
     start();
     checkClock(*this);
     checkClock(*this);
@@ -95,7 +95,7 @@ TEST_F(SetTheClock, WrongAnswersLeaveNothingPendingAfterARightOne) {
     EXPECT_THAT(spokenHours(), testing::SizeIs(1));
 }
 
-TEST_F(SetTheClock, AHandThatIsHeldAtARightAnswerGoesBackToItsHour) {
+TEST_F(ClockTest, AHandThatIsHeldAtARightAnswerGoesBackToItsHour) {
     start();
     const double angle = hourOnLabel(*this) * 30;
     turnHandTo(*this, angle);
@@ -110,7 +110,7 @@ TEST_F(SetTheClock, AHandThatIsHeldAtARightAnswerGoesBackToItsHour) {
     EXPECT_EQ(hand->rotation, angle);
 }
 
-TEST_F(SetTheClock, NothingIsJudgedBeforeTheFirstHourOrAfterLeaving) {
+TEST_F(ClockTest, NothingIsJudgedBeforeTheFirstHourOrAfterLeaving) {
     enterGame("dawn", "clock");
     wait(1500ms);
     tap("playbutton_big.png");
@@ -123,10 +123,10 @@ TEST_F(SetTheClock, NothingIsJudgedBeforeTheFirstHourOrAfterLeaving) {
     expectSilenceAfterLeaving();
 }
 
-TEST_F(SetTheClock, AMissingElementIsNamedAndTheBackButtonWorks) {
+TEST_F(ClockTest, AMissingElementIsNamedAndTheBackButtonWorks) {
     for (const char* element : {"hourshand", "timelabel", "checkbutton"})
         expectEachReported("clock", {{element, without(element)}});
 }
 
 } // namespace
-} // namespace daybook
+} // namespace daybook::time

@@ -1,6 +1,6 @@
 #include "core/booksystem/sceneitems/games/language/traceshapes/direction.hpp"
 
-namespace daybook {
+namespace daybook::language {
 
 bool headsAway(std::span<const Vec2> stroke, Vec2 expected) {
     constexpr std::size_t kAveragedSamples = 10;
@@ -13,4 +13,4 @@ bool headsAway(std::span<const Vec2> stroke, Vec2 expected) {
     return dot(heading, expected) < 0;
 }
 
-} // namespace daybook
+} // namespace daybook::language

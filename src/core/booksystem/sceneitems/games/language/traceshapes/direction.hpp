@@ -5,10 +5,10 @@
 
 #include <span>
 
-namespace daybook {
+namespace daybook::language {
 
 /// Whether the end of `stroke` heads more than a right angle away from `expected`. A short stroke, or one
 /// that rests, heads nowhere.
 bool headsAway(std::span<const Vec2> stroke, Vec2 expected);
 
-} // namespace daybook
+} // namespace daybook::language

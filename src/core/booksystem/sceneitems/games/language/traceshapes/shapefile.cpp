@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace daybook {
+namespace daybook::language {
 
 using nlohmann::json;
 
@@ -45,4 +45,4 @@ void writeShapeFile(const Files& files, const ShapeData& shape) {
         throw Error("the shape file {} could not be written", name);
 }
 
-} // namespace daybook
+} // namespace daybook::language

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace daybook {
+namespace daybook::language {
 
 struct ShapeData {
     std::string id;
@@ -21,4 +21,4 @@ ShapeData readShapeFile(const Files& files, const File& file);
 /// Into the documents, named after the shape. Throws an Error when it cannot be written.
 void writeShapeFile(const Files& files, const ShapeData& shape);
 
-} // namespace daybook
+} // namespace daybook::language

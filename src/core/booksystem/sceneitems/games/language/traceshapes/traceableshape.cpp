@@ -5,7 +5,7 @@
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
 
-namespace daybook {
+namespace daybook::language {
 namespace {
 
 using Type = ShapeEvent::Type;
@@ -262,4 +262,4 @@ void TraceableShape::onFinishEditing() {
     send(Type::EndEditing);
 }
 
-} // namespace daybook
+} // namespace daybook::language

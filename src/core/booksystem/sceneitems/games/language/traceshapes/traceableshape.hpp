@@ -8,7 +8,7 @@
 #include "engine/display/group.hpp"
 #include "engine/display/shapes.hpp"
 
-namespace daybook {
+namespace daybook::language {
 
 struct TraceStyle {
     enum class Beckon { Pulse, Blink };
@@ -23,16 +23,6 @@ struct TraceStyle {
     Vec2 nextPathButton{-400, 0};
     Vec2 finishButton{-530, 0};
 };
-
-/// The variant with a fine pen and blinking points.
-inline constexpr TraceStyle kSnorvelsStyle{.beckon = TraceStyle::Beckon::Blink,
-                                           .turnsPoints = false,
-                                           .inkWidth = 20,
-                                           .startsTracing = true,
-                                           .skipsUntouchedPoint = true,
-                                           .editButtonSize = {30, 30},
-                                           .nextPathButton = {550, 300},
-                                           .finishButton = {550, 250}};
 
 struct ShapeSource {
     XmlNode shape;
@@ -140,4 +130,4 @@ private:
     std::optional<int> pPenFinger;
 };
 
-} // namespace daybook
+} // namespace daybook::language

@@ -1,4 +1,4 @@
-#include "bareapp.hpp"
+#include "core/bareapp.hpp"
 
 #include "core/libs/localize.hpp"
 #include "core/libs/xmltext.hpp"
