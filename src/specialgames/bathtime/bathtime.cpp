@@ -36,7 +36,7 @@ void BathTime::Bramsey::giggle() {
 
 void BathTime::create() {
     beginGame();
-    load("bathtime", {"shower", "soap", "sponge", "towel"});
+    load(kFolder, {"shower", "soap", "sponge", "towel"});
     takeItems();
     pDuck.emplace(*pLayer.group("duck"));
     pBubbles.emplace(canvas(),

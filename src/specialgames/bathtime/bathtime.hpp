@@ -5,14 +5,13 @@
 #include "engine/input/drag.hpp"
 #include "specialgames/bathtime/bubblegenerator.hpp"
 #include "specialgames/bathtime/duckmanager.hpp"
+#include "specialgames/bathtime/names.hpp"
 #include "specialgames/bathtime/tool.hpp"
 #include "specialgames/common/rub.hpp"
 #include "specialgames/common/snap.hpp"
 #include "specialgames/common/stepgame.hpp"
 
 namespace daybook::bathtime {
-
-inline constexpr GameIdentity kGame{"bathtime", "specialgames.bathtime.bathtime"};
 
 class BathTime : public StepGame {
 public:

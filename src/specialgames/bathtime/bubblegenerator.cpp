@@ -3,12 +3,13 @@
 #include "engine/audio/audio.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/engine.hpp"
+#include "specialgames/bathtime/names.hpp"
 
 namespace daybook::bathtime {
 namespace {
 
-constexpr const char* kBubbleFile = "specialgames/bathtime/images/bubble.png";
-constexpr const char* kBurstFile = "specialgames/bathtime/images/explodedbubble.png";
+constexpr const char* kBubbleFile = "bubble.png";
+constexpr const char* kBurstFile = "explodedbubble.png";
 constexpr int kPopSounds = 5;
 constexpr double kWaterLevel = 550;
 
@@ -17,8 +18,7 @@ constexpr double kWaterLevel = 550;
 BubbleGenerator::BubbleGenerator(Group& group, std::vector<Ref<DisplayObject>> backObjects)
     : Owner(group.engine()), pGroup(group), pBackObjects(std::move(backObjects)) {
     for (int pop = 1; pop <= kPopSounds; ++pop)
-        pSounds.push_back(
-            engine().audio().load(fmt::format("specialgames/bathtime/sound/bubblepop{}.mp3", pop)));
+        pSounds.push_back(engine().audio().load(kFolder.sound(fmt::format("bubblepop{}.mp3", pop))));
 }
 
 void BubbleGenerator::start() {
@@ -30,7 +30,7 @@ void BubbleGenerator::createBubble() {
     Random& random = engine().random();
     const double side = random.between(15, 50);
     const double x = random.between(470, 1050);
-    const auto bubble = pGroup->addAt<Image>({x, kWaterLevel}, kBubbleFile, Size{side, side});
+    const auto bubble = pGroup->addAt<Image>({x, kWaterLevel}, kFolder.image(kBubbleFile), Size{side, side});
     sendBack(*bubble);
 
     listen(bubble->touched, [this, &bubble = *bubble](const Touch& touch) {
@@ -50,7 +50,7 @@ void BubbleGenerator::onTap(DisplayObject& bubble, const Touch& touch) {
 }
 
 void BubbleGenerator::destroyBubble(DisplayObject& bubble) {
-    const auto burst = pGroup->addAt<Image>(bubble.position, kBurstFile, bubble.size());
+    const auto burst = pGroup->addAt<Image>(bubble.position, kFolder.image(kBurstFile), bubble.size());
     burst->to(
         {.alpha = 0, .time = 100ms, .delay = 200ms, .onComplete = [&burst = *burst] { burst.remove(); }});
     sendBack(*burst);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/engine.hpp"
+#include "specialgames/bathtime/names.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,7 @@ double DuckManager::Wave::next() {
 
 DuckManager::DuckManager(DisplayObject& duck)
     : Owner(duck.engine()), pDisplayGroup(duck),
-      pSound(engine().audio().load("specialgames/bathtime/sound/rubberduck.mp3")) {}
+      pSound(engine().audio().load(kFolder.sound("rubberduck.mp3"))) {}
 
 void DuckManager::start() {
     if (pEnterFrameCallback)

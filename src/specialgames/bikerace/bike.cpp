@@ -14,7 +14,7 @@ constexpr Duration kWinCrossfade = 1s;
 } // namespace
 
 Bike::Bike(Engine& engine, const Lane& lane)
-    : SpineObject(engine, {.skeletonFile = imageFile(lane.skeleton),
+    : SpineObject(engine, {.skeletonFile = kFolder.image(lane.skeleton),
                            .position = engine.screen().center() + lane.start}),
       pId(lane.id), pRide(rideIn(lane, engine.screen().center().x)), pDummyPoint(lane.front) {
     standUpright(kScale);

@@ -5,7 +5,6 @@
 #include "core/libs/instructions/tap.hpp"
 #include "engine/base/log.hpp"
 #include "engine/display/shapes.hpp"
-#include "specialgames/bikerace/names.hpp"
 
 namespace daybook::bikerace {
 namespace {
@@ -44,7 +43,7 @@ void BikeRace::create() {
     const Vec2 face{screen().center().x, screen().height() - kPedalsFromBottom};
     pLeftButton = addPedal(kLeftPedal, face - kFaceToPedal);
     pRightButton = addPedal(kRightPedal, face + kFaceToPedal);
-    view().addAt<Image>(face, imageFile("face.png"), kFaceSize);
+    view().addAt<Image>(face, kFolder.image("face.png"), kFaceSize);
     addStartScreen();
 }
 
@@ -104,7 +103,8 @@ void BikeRace::setOff() {
     tryToPedal(*pComputer2);
     for (const auto& bike : bikes())
         bike->setOff();
-    pRideSound = audio().play(*this, soundFile("bikeride.mp3"), {.channel = kRideChannel, .loops = kForever});
+    pRideSound =
+        audio().play(*this, kFolder.sound("bikeride.mp3"), {.channel = kRideChannel, .loops = kForever});
     startGalleyBeats();
 }
 
@@ -133,7 +133,7 @@ void BikeRace::onTapButton(PedalButton& button, const Touch& touch) {
     }
 
     engine().log().print("{}", button.pId);
-    audio().play(soundFile(fmt::format("pedal{}.mp3", button.pId)));
+    audio().play(kFolder.sound(fmt::format("pedal{}.mp3", button.pId)));
     button.flash(pBeat.pRythm / kSpringsPerBeat);
     pBeat.pCurrentButton = button.pId == kLeftPedal ? kRightPedal : kLeftPedal;
     nextGalleyBeat();
@@ -176,7 +176,7 @@ void BikeRace::finish(Bike& winner) {
 
 void BikeRace::ringBell(GameResult result) {
     pRideSound.cancel();
-    audio().play(soundFile("ring.mp3"));
+    audio().play(kFolder.sound("ring.mp3"));
     after(kEndDelay, [this, result] { endGame(result); });
 }
 

@@ -4,12 +4,11 @@
 
 #include "specialgames/bikerace/bike.hpp"
 #include "specialgames/bikerace/landscape.hpp"
+#include "specialgames/bikerace/names.hpp"
 #include "specialgames/bikerace/pedalbutton.hpp"
 #include "specialgames/common/specialgame.hpp"
 
 namespace daybook::bikerace {
-
-inline constexpr GameIdentity kGame{"bikerace", "specialgames.bikerace.bikerace"};
 
 class BikeRace : public SpecialGame {
 public:

@@ -43,7 +43,7 @@ Group& Landscape::addLayer(double speed) {
 
 Ref<DisplayObject> Landscape::addTile(Group& layer, const char* file, int place) {
     const Vec2 at = engine().screen().center() + Vec2{place * kDesignCanvas.width, 0};
-    return layer.addAt<Image>(at, imageFile(file), kDesignCanvas);
+    return layer.addAt<Image>(at, kFolder.image(file), kDesignCanvas);
 }
 
 void Landscape::scroll() {

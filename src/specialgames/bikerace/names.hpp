@@ -1,16 +1,11 @@
-// The bike race's folders.
+// Where the pictures and sounds of the bike race lie, and what its scene is called.
 #pragma once
 
-#include <string>
+#include "specialgames/common/gamenames.hpp"
 
 namespace daybook::bikerace {
 
-inline std::string imageFile(const std::string& name) {
-    return "specialgames/bikerace/images/" + name;
-}
-
-inline std::string soundFile(const std::string& name) {
-    return "specialgames/bikerace/sound/" + name;
-}
+inline constexpr GameFolder kFolder{"bikerace"};
+inline constexpr GameIdentity kGame{"bikerace", "specialgames.bikerace.bikerace"};
 
 } // namespace daybook::bikerace

@@ -13,8 +13,8 @@ constexpr Duration kGlowTime = 300ms;
 } // namespace
 
 PedalButton::PedalButton(Engine& engine, int id)
-    : Group(engine), pId(id), pNormal(add<Image>(imageFile("button.png"), kSize)),
-      pHilighted(add<Image>(imageFile("buttonhi.png"), kSize)) {
+    : Group(engine), pId(id), pNormal(add<Image>(kFolder.image("button.png"), kSize)),
+      pHilighted(add<Image>(kFolder.image("buttonhi.png"), kSize)) {
     pHilighted->alpha = 0;
     scale.x = facing();
 }

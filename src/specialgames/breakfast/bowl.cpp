@@ -44,15 +44,15 @@ constexpr std::uint16_t bitOf(int layer) {
 } // namespace
 
 Bowl::Bowl(Engine& engine, Vec2 center) : Group(engine) {
-    addAt<Image>(center, imageFile("bowl"), kBowlSize);
-    pDeepMilk = addAt<Image>(center, imageFile("deepmilk"), kBowlSize);
-    pMilk = addAt<Image>(center - Vec2{0, 35}, imageFile("milk"), Size{500, 107});
+    addAt<Image>(center, kFolder.image("bowl.png"), kBowlSize);
+    pDeepMilk = addAt<Image>(center, kFolder.image("deepmilk.png"), kBowlSize);
+    pMilk = addAt<Image>(center - Vec2{0, 35}, kFolder.image("milk.png"), Size{500, 107});
     pMilk->anchor.y = 1;
     pMilk->scale.y = kFirstLevel;
     pInside = add<Group>();
     pPieces = add<Group>();
     pOverPieces = add<Group>();
-    addAt<Image>(center, imageFile("bowlfront"), kBowlSize);
+    addAt<Image>(center, kFolder.image("bowlfront.png"), kBowlSize);
     addWalls(center);
     addFloors(center);
 }
@@ -90,8 +90,8 @@ void Bowl::pour(Milk milk) {
 
 void Bowl::addPiece(int cereal, Vec2 from) {
     Random& random = engine().random();
-    const auto piece =
-        pPieces->addAt<Image>(from, imageFile(fmt::format("cereal{}", cereal)), kPieceSizes[cereal - 1]);
+    const auto piece = pPieces->addAt<Image>(from, kFolder.image(fmt::format("cereal{}.png", cereal)),
+                                             kPieceSizes[cereal - 1]);
     piece->setScale(random.between(80, 100) / 100.0);
     const std::uint16_t layer = bitOf(random.between(1, kLayers));
     const std::uint16_t meets = layer | kWallFilter.category;

@@ -72,14 +72,14 @@ MilkAndCereals::Recipient::Recipient(Engine& engine, const RecipientKind& kind, 
     position = home;
     setScale(kShelvedScale);
     const Vec2 center{-kind.shape.size.width / 2, 0};
-    pBackImage = addAt<Image>(center, imageFile(kind.name), kind.shape.size);
+    pBackImage = addAt<Image>(center, kFolder.image(fmt::format("{}.png", kind.name)), kind.shape.size);
     if (kind.milk) {
         const auto color = kind.milk == Milk::Chocolate ? std::optional(kChocolate) : std::nullopt;
-        pEmitter = newEmitter(*this, center + kind.shape.spout, fmt::format("{}milkparticle.json", kImages),
-                              {.color = color, .textureFolder = kImages});
+        pEmitter = newEmitter(*this, center + kind.shape.spout, kFolder.image("milkparticle.json"),
+                              {.color = color, .textureFolder = kFolder.images()});
         pEmitter->stop();
     }
-    pFrontImage = addAt<Image>(center, imageFile(fmt::format("{}front", kind.name)), kind.shape.size);
+    pFrontImage = addAt<Image>(center, kFolder.image(fmt::format("{}front.png", kind.name)), kind.shape.size);
     pFrontImage->visible = false;
 }
 
@@ -107,15 +107,15 @@ void MilkAndCereals::Recipient::stopPouring() {
 void MilkAndCereals::create() {
     engine().physics().setGravity(kGravity);
     addBackground();
-    addOnlooker(*this, kImages, {1204, kCounterEdge});
+    addOnlooker(*this, kFolder.images(), {1204, kCounterEdge});
     const Vec2 shelf = addShelf();
     pBowl = view().add<Bowl>(screen().center() + Vec2{240, 240});
     addRecipients(shelf);
     pFrontBar = addFrontBar();
 
-    sounds().preload(kLiquidSound, soundFile(kLiquidSound));
+    sounds().preload(kLiquidSound, kFolder.sound(fmt::format("{}.mp3", kLiquidSound)));
     for (int number = 1; number <= kCerealSounds; ++number)
-        sounds().preload(cerealSound(number), soundFile(cerealSound(number)));
+        sounds().preload(cerealSound(number), kFolder.sound(fmt::format("{}.mp3", cerealSound(number))));
     loadSound(kGameCompletedSound);
 
     addCharacter(kZindle);

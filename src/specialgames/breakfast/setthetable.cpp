@@ -39,12 +39,12 @@ bool SetTheTable::Thing::isFarTooHigh() const {
 void SetTheTable::create() {
     addBackground();
     addStrip("setthetable/table", 421);
-    addOnlooker(*this, kImages, kTableEdge);
+    addOnlooker(*this, kFolder.images(), kTableEdge);
     addFrontBar();
     const Vec2 center = screen().center();
     for (const ThingKind& kind : kThings) {
         const auto addPicture = [&](Vec2 offset, std::string_view suffix) {
-            const std::string file = imageFile(fmt::format("setthetable/{}{}", kind.name, suffix));
+            const std::string file = kFolder.image(fmt::format("setthetable/{}{}.png", kind.name, suffix));
             return view().addAt<Image>(center + offset, file, kind.size);
         };
         pThings.push_back({.image = addPicture(kind.onShelf, ""),

@@ -47,20 +47,20 @@ BodyOptions fruitBody(BodyShape shape) {
 }
 
 std::string sliceSound(int number) {
-    return soundFile(fmt::format("slice{}", number));
+    return kFolder.sound(fmt::format("slice{}.mp3", number));
 }
 
 } // namespace
 
 SliceFruit::Fruit::Fruit(Engine& engine, const FruitKind& kind)
-    : Image(engine, imageFile(kind.name), kind.size), pType(kind) {}
+    : Image(engine, kFolder.image(fmt::format("{}.png", kind.name)), kind.size), pType(kind) {}
 
 // Building
 
 void SliceFruit::create() {
     beginGame();
     addBackground();
-    addOnlooker(*this, kImages, {968, kCounterEdge});
+    addOnlooker(*this, kFolder.images(), {968, kCounterEdge});
     const Vec2 shelf = addShelf();
     addFrontBar();
     addShelfFruits(shelf);
@@ -68,7 +68,7 @@ void SliceFruit::create() {
     loadSounds();
     prepareOutlines();
     loadSliceParticles();
-    pTrail.emplace(engine(), kFolder);
+    pTrail.emplace(engine(), kFolder.path());
     listen(engine().input().touched, [this](const Touch& touch) { drawSlashLine(touch); });
 
     pProgressBar = newProgressBar(app(), view(), progressBarPlace());
@@ -87,7 +87,8 @@ void SliceFruit::didShow() {
 void SliceFruit::addShelfFruits(Vec2 shelf) {
     for (const FruitKind& kind : kFruits) {
         const Vec2 place = shelf + kind.offset;
-        const auto fruit = view().addAt<Image>(place, imageFile(kind.name), kind.size);
+        const auto fruit =
+            view().addAt<Image>(place, kFolder.image(fmt::format("{}.png", kind.name)), kind.size);
         fruit->onTouch([this, &kind, place](const Touch& touch) {
             onTouchMenuFruit(kind, place, touch);
             return true;
@@ -111,7 +112,7 @@ void SliceFruit::addTable() {
 
 void SliceFruit::loadSounds() {
     for (int number = 1; number <= kSlashSounds; ++number)
-        loadSound(soundFile(fmt::format("slash{}", number)));
+        loadSound(kFolder.sound(fmt::format("slash{}.mp3", number)));
     for (int number = 1; number <= kSliceSounds; ++number)
         loadSound(sliceSound(number));
     loadSound(kGameOkSound);
@@ -120,16 +121,17 @@ void SliceFruit::loadSounds() {
 
 void SliceFruit::prepareOutlines() {
     for (const FruitKind& kind : kFruits)
-        pOutlines[kind.name] = outlineOf(*engine().textures().load(imageFile(kind.name)), kOutlineCoarseness);
+        pOutlines[kind.name] = outlineOf(
+            *engine().textures().load(kFolder.image(fmt::format("{}.png", kind.name))), kOutlineCoarseness);
 }
 
 void SliceFruit::loadSliceParticles() {
     for (const FruitKind& kind : kFruits) {
-        const std::string file = fmt::format("{}{}slice.json", kImages, kind.particles);
+        const std::string file = kFolder.image(fmt::format("{}slice.json", kind.particles));
         if (!engine().files().exists(file))
             continue;
         auto& parameters = pSliceParticles[kind.name] = EmitterParameters::load(engine().files(), file);
-        parameters.textureFileName.insert(0, kImages);
+        parameters.textureFileName.insert(0, kFolder.images());
     }
 }
 
@@ -221,8 +223,8 @@ void SliceFruit::splitFruit(Fruit& fruit) {
 void SliceFruit::throwHalf(const Fruit& fruit, double side, Duration flightDelay) {
     const FruitKind& kind = fruit.pType;
     const Vec2 away = Vec2{side * kHalfSpread, 0}.rotated(fruit.rotation);
-    Image& half = *view().addAt<Image>(fruit.position + away, imageFile(fmt::format("half{}", kind.name)),
-                                       kind.halfSize);
+    Image& half = *view().addAt<Image>(fruit.position + away,
+                                       kFolder.image(fmt::format("half{}.png", kind.name)), kind.halfSize);
     half.rotation = fruit.rotation;
     half.scale.x = side;
     const Body body = engine().physics().addBody(half, fruitBody(Disc{half.width / 2}));
@@ -246,7 +248,7 @@ void SliceFruit::throwHalf(const Fruit& fruit, double side, Duration flightDelay
 
 void SliceFruit::throwJuiceDrop(const Fruit& fruit) {
     const int number = random().between(1, std::size(kDropSizes));
-    const std::string file = imageFile(fmt::format("{}drop{}", fruit.pType.name, number));
+    const std::string file = kFolder.image(fmt::format("{}drop{}.png", fruit.pType.name, number));
     Image& drop = *view().addAt<Image>(fruit.position, file, kDropSizes[number - 1]);
     drop.rotation = random().between(1, 360);
     drop.setScale(0.00001);

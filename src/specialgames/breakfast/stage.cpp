@@ -10,27 +10,20 @@ constexpr Duration kGrowTime = 1000ms;
 
 } // namespace
 
-std::string imageFile(std::string_view name) {
-    return fmt::format("{}{}.png", kImages, name);
-}
-
-std::string soundFile(std::string_view name) {
-    return fmt::format("{}sound/{}.mp3", kFolder, name);
-}
-
 void Stage::addBackground() {
-    view().addAt<Image>(screen().center(), fmt::format("{}background.jpg", kImages), kDesignCanvas);
+    view().addAt<Image>(screen().center(), kFolder.image("background.jpg"), kDesignCanvas);
 }
 
 Vec2 Stage::addShelf() {
     const Vec2 leftEdge{20 + app().gWideScreenCorrection, screen().center().y - 55};
-    view().addAt<Image>(leftEdge, imageFile("menubackground"), kShelfSize)->anchor.x = 0;
+    view().addAt<Image>(leftEdge, kFolder.image("menubackground.png"), kShelfSize)->anchor.x = 0;
     return leftEdge;
 }
 
 Ref<Image> Stage::addStrip(std::string_view name, double height) {
     const Vec2 center = screen().center() + Vec2{0, (kDesignCanvas.height - height) / 2};
-    return view().addAt<Image>(center, imageFile(name), Size{kDesignCanvas.width, height});
+    return view().addAt<Image>(center, kFolder.image(fmt::format("{}.png", name)),
+                               Size{kDesignCanvas.width, height});
 }
 
 void Stage::addPlayButton(double y, const char* nextScene) {

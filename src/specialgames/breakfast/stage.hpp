@@ -2,17 +2,11 @@
 #pragma once
 
 #include "engine/display/shapes.hpp"
+#include "specialgames/breakfast/names.hpp"
 #include "specialgames/common/onlooker.hpp"
 #include "specialgames/common/specialgame.hpp"
 
 namespace daybook::breakfast {
-
-inline constexpr const char* kSliceFruitScene = "specialgames.breakfast.slicefruit";
-inline constexpr const char* kMilkAndCerealsScene = "specialgames.breakfast.milkandcereals";
-inline constexpr const char* kSetTheTableScene = "specialgames.breakfast.setthetable";
-
-inline constexpr const char* kFolder = "specialgames/breakfast/";
-inline constexpr const char* kImages = "specialgames/breakfast/images/";
 
 inline constexpr Size kShelfSize{358, 605};
 /// On the design canvas. Plomper leans on it, wherever a stage leaves room.
@@ -20,13 +14,9 @@ inline constexpr double kCounterEdge = 626;
 inline constexpr Vec2 kGravity{0, 20};
 inline constexpr Duration kDragHintTime = 1000ms;
 
-/// The file of a picture or a sound of this game, from its bare name.
-std::string imageFile(std::string_view name);
-std::string soundFile(std::string_view name);
-
 class Stage : public SpecialGame {
 public:
-    explicit Stage(App& app) : SpecialGame(app, {"breakfast", kSliceFruitScene}) {}
+    explicit Stage(App& app) : SpecialGame(app, kGame) {}
 
 protected:
     void addBackground();

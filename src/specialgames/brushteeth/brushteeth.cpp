@@ -36,7 +36,7 @@ Tween glideTo(Vec2 place, Callback onArrive = {}) {
 
 void BrushTeeth::create() {
     beginGame();
-    load("brushteeth", {"teethbrushing", "toothpaste", "rinse1", "rinse2", "drink"});
+    load(kFolder, {"teethbrushing", "toothpaste", "rinse1", "rinse2", "drink"});
     for (std::size_t index = 0; index < pPanels.size(); ++index) {
         pPanels[index] = pLayer.group(fmt::format("step{}", index + 1));
         pPanels[index]->visible = false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/input/drag.hpp"
+#include "specialgames/brushteeth/names.hpp"
 #include "specialgames/brushteeth/rinse.hpp"
 #include "specialgames/common/rub.hpp"
 #include "specialgames/common/snap.hpp"
@@ -11,8 +12,6 @@
 #include <array>
 
 namespace daybook::brushteeth {
-
-inline constexpr GameIdentity kGame{"brushteeth", "specialgames.brushteeth.brushteeth"};
 
 class BrushTeeth : public StepGame {
 public:

@@ -5,6 +5,7 @@
 #include "core/appscene.hpp"
 #include "core/libs/instructions/hint.hpp"
 #include "core/replayablegame.hpp"
+#include "specialgames/common/gamenames.hpp"
 
 namespace daybook {
 
@@ -21,12 +22,6 @@ inline constexpr const char* kPlayButtonFile = "resource/common/playbutton_big.p
 inline constexpr Size kRewardSize{200, 200};
 /// The scale of what is yet to spring up.
 inline constexpr double kVanished = 0.0001;
-
-struct GameIdentity {
-    /// That of its button in the book's menu.
-    const char* id;
-    const char* firstScene;
-};
 
 /// The cat who looks in from the bottom-left corner.
 struct Companion {

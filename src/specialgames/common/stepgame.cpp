@@ -10,11 +10,10 @@ Vec2 keepInSight(Vec2 wanted) {
     return {std::clamp(wanted.x, 0.0, kDesignCanvas.width), wanted.y};
 }
 
-void StepGame::load(std::string_view game, std::initializer_list<const char*> effects) {
-    const std::string images = fmt::format("specialgames/{}/images/", game);
-    pLayer.buildFromFile(view(), fmt::format("{}{}.xml", images, game), images);
+void StepGame::load(GameFolder folder, std::initializer_list<const char*> effects) {
+    pLayer.buildFromFile(view(), folder.image(fmt::format("{}.xml", folder.name)), folder.images());
     for (const char* id : effects)
-        sounds().preload(id, fmt::format("specialgames/{}/sound/{}.mp3", game, id));
+        sounds().preload(id, folder.sound(fmt::format("{}.mp3", id)));
 }
 
 void StepGame::showDragHint(Vec2 from, Vec2 to) {

@@ -14,8 +14,8 @@ public:
     StepGame(App& app, GameIdentity game) : SpecialGame(app, game), pLayer(app) {}
 
 protected:
-    /// Builds "images/`game`.xml" of the game's folder, and registers "sound/ID.mp3" for each of `effects`.
-    void load(std::string_view game, std::initializer_list<const char*> effects);
+    /// Builds the layout that is named like `folder`, and registers "sound/ID.mp3" for each of `effects`.
+    void load(GameFolder folder, std::initializer_list<const char*> effects);
     Group& canvas() const { return *pLayer.pDisplayGroup; }
 
     void showDragHint(Vec2 from, Vec2 to);

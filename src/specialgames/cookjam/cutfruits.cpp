@@ -25,7 +25,7 @@ void CutFruits::create() {
     beginGame();
     engine().physics().setGravity(kGravity);
     addImage(screen().center(), "background1.png", kDesignCanvas);
-    addOnlooker(*this, kImages, {176, 592});
+    addOnlooker(*this, kFolder.images(), {176, 592});
     const auto board = addImage(screen().center() + Vec2{150, 200}, "tabla.png", {727, 241});
     pMenu = {addMenuPanel()};
     addWalls(board->position);
@@ -62,7 +62,7 @@ void CutFruits::didShow() {
 }
 
 void CutFruits::willHide() {
-    JamStage::willHide();
+    Stage::willHide();
     pCutter.reset();
 }
 
@@ -87,7 +87,7 @@ void CutFruits::dropFruits() {
         const bool splashes = random().between(1, 100) > 50;
         return splashes ? std::optional(juiceColor(pFruitId)) : std::nullopt;
     };
-    pCutter.emplace(engine(), CutterOptions{.gameFolder = kFolder,
+    pCutter.emplace(engine(), CutterOptions{.gameFolder = kFolder.path(),
                                             .splashColor = splashColor,
                                             .onCut = [this](auto&...) { countCut(); },
                                             .onSwipe = [this] { characterToFront(); }});
@@ -102,10 +102,10 @@ void CutFruits::dropFruits() {
 void CutFruits::dropFruit(int index) {
     const FruitPicture picture = fruitPicture(pFruitId, index);
     const double scale = picture.scaleFactor * random().between(7, 10) / 10;
-    const auto fruit =
-        view().add<Sliceable>(kImages + picture.file, SliceableOptions{.vertices = getPolygon(picture.file),
-                                                                       .polygonScale = scale,
-                                                                       .size = picture.size * scale});
+    const auto fruit = view().add<Sliceable>(kFolder.image(picture.file),
+                                             SliceableOptions{.vertices = getPolygon(picture.file),
+                                                              .polygonScale = scale,
+                                                              .size = picture.size * scale});
     fruit->position.x = random().between(static_cast<int>(app().gWideScreenCorrection + kDropMargin),
                                          static_cast<int>(fromRight(kDropMargin)));
     fruit->position.y = -random().between(100, 300);

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "specialgames/common/cutter.hpp"
-#include "specialgames/cookjam/jamstage.hpp"
+#include "specialgames/cookjam/stage.hpp"
 
 namespace daybook::cookjam {
 
-class CutFruits : public JamStage {
+class CutFruits : public Stage {
 public:
-    using JamStage::JamStage;
+    using Stage::Stage;
 
     /// Completes the game early, under a name of its own. In play it is the jar that completes it.
     void endGame();

@@ -32,7 +32,7 @@ constexpr Vec2 kLabelSpot{-60, -30};
 void FillBote::create() {
     pFruitId = params<JamParams>().fruitId.value_or("strawberry");
     SceneLayer layer(app());
-    pLayer = layer.buildFromFile(view(), kImages + "fillbote.xml", kImages);
+    pLayer = layer.buildFromFile(view(), kFolder.image("fillbote.xml"), kFolder.images());
     pPot = layer.group("pot");
     if (const auto hanger = layer.getItemById("hanger"))
         pHanger = hanger->pDisplayGroup;
@@ -41,9 +41,9 @@ void FillBote::create() {
     pLid = lid->pDisplayGroup;
     pLidGoal = {lid->pItemXML.requireNumber("finalleft"), lid->pItemXML.requireNumber("finaltop")};
 
-    sounds().preload(kPourSound, kSounds + "stir.mp3");
-    pEmitter = newEmitter(*pPot, kSpout, kImages + "jamemitter.json",
-                          {.color = juiceColor(pFruitId), .textureFolder = kImages});
+    sounds().preload(kPourSound, kFolder.sound("stir.mp3"));
+    pEmitter = newEmitter(*pPot, kSpout, kFolder.image("jamemitter.json"),
+                          {.color = juiceColor(pFruitId), .textureFolder = kFolder.images()});
     pEmitter->stop();
     layer.group("bowl_front")->toFront();
     addJam(*layer.group("molde"));
@@ -53,9 +53,9 @@ void FillBote::create() {
 }
 
 void FillBote::addJam(Group& jar) {
-    pJam = jar.add<Image>(kImages + pFruitId + "texture.png", Size{270, 335});
+    pJam = jar.add<Image>(kFolder.image(pFruitId + "texture.png"), Size{270, 335});
     pJarFront->toFront();
-    pJam->setMask(kImages + "jammask.png");
+    pJam->setMask(kFolder.image("jammask.png"));
     setJamLevel(0.00001);
 }
 
@@ -159,7 +159,7 @@ void FillBote::dropStickers() {
     Duration delay = 0ms;
     for (const std::string fruitId : kFruitIds) {
         const auto sticker =
-            pLayer->addAt<Image>({home.x, -200}, kImages + fruitId + "sticker.png", Size{169, 146});
+            pLayer->addAt<Image>({home.x, -200}, kFolder.image(fruitId + "sticker.png"), Size{169, 146});
         sticker->to({.y = home.y, .time = 400ms, .delay = delay, .easing = easing::outQuad});
         dragAndSnap(*sticker, onDragSticker(fruitId, home));
         home.x += 300;

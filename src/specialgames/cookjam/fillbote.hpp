@@ -2,7 +2,7 @@
 // label of its fruit.
 #pragma once
 
-#include "specialgames/cookjam/jamstage.hpp"
+#include "specialgames/cookjam/stage.hpp"
 
 namespace daybook {
 class Emitter;
@@ -11,9 +11,9 @@ struct Snap;
 
 namespace daybook::cookjam {
 
-class FillBote : public JamStage {
+class FillBote : public Stage {
 public:
-    using JamStage::JamStage;
+    using Stage::Stage;
 
 private:
     enum class State { Init, Pouring, Lid, Sticker, Final };

@@ -24,10 +24,10 @@ constexpr const char* kStirSound = "mixdough";
 
 void PreparePot::create() {
     pFruitId = params<JamParams>().fruitId.value_or("blueberry");
-    sounds().preload(kStirSound, kSounds + "mixdough.mp3");
+    sounds().preload(kStirSound, kFolder.sound("mixdough.mp3"));
 
     addImage(screen().center(), "background2.png", kDesignCanvas);
-    addOnlooker(*this, kImages, {1160, 592});
+    addOnlooker(*this, kFolder.images(), {1160, 592});
     const auto menu = addMenuPanel();
     pPot = screen().center() + Vec2{50, 50};
     addImage(pPot, "potback.png", kPotSize);
@@ -49,9 +49,10 @@ void PreparePot::addBowl(Vec2 at) {
 
 void PreparePot::addSugar(Vec2 at) {
     pSugar = view().addAt<Group>(at);
-    pEmitter = newEmitter(*pSugar, {0, -60}, kImages + "sugarparticles.json", {.textureFolder = kImages});
+    pEmitter = newEmitter(*pSugar, {0, -60}, kFolder.image("sugarparticles.json"),
+                          {.textureFolder = kFolder.images()});
     pEmitter->stop();
-    pSugar->add<Image>(kImages + "sugar.png", Size{133, 226});
+    pSugar->add<Image>(kFolder.image("sugar.png"), Size{133, 226});
 }
 
 void PreparePot::didShow() {
@@ -61,7 +62,7 @@ void PreparePot::didShow() {
 
 /// This stage's hints lie above every scene, so they do not go with the view.
 void PreparePot::willHide() {
-    JamStage::willHide();
+    Stage::willHide();
     dismissHint();
 }
 
@@ -113,7 +114,7 @@ void PreparePot::onTouchBowl() {
         part->to({.position = pPot - Vec2{100, 280}, .time = 500ms, .easing = easing::outQuad});
         part->to({.rotation = kTippedOver, .time = 200ms, .delay = 700ms, .easing = easing::outQuad});
     }
-    const auto splash = [this] { audio().play(kSounds + "splash.mp3"); };
+    const auto splash = [this] { audio().play(kFolder.sound("splash.mp3")); };
     pFruit->to({.x = pPot.x, .time = 200ms, .delay = 800ms, .easing = easing::inQuad, .onComplete = splash});
     pFruit->to({.y = pPot.y, .time = 200ms, .delay = 900ms});
 
@@ -130,7 +131,7 @@ void PreparePot::onTouchSugar() {
     const auto pour = [this] {
         pJam->to({.yScale = 1, .time = 2500ms});
         pEmitter->start();
-        audio().play(*this, kSounds + "pouringsugar.mp3");
+        audio().play(*this, kFolder.sound("pouringsugar.mp3"));
     };
     pSugar->to({.position = pPot - Vec2{100, 300},
                 .rotation = kTippedOver,
@@ -147,7 +148,7 @@ void PreparePot::bringSpoon() {
     for (const auto& item : pSideItems)
         item->to(
             {.x = item->position.x - kMenuSlide, .time = 300ms, .delay = 1000ms, .easing = easing::inQuad});
-    newEmitter(view(), pPot, kImages + "grillsmokeemitter.json", {.textureFolder = kImages});
+    newEmitter(view(), pPot, kFolder.image("grillsmokeemitter.json"), {.textureFolder = kFolder.images()});
     pSpoon = addImage({pPot.x, -kSpoonSize.height / 2}, "spoon.png", kSpoonSize);
     pPotFront->toFront();
     characterToFront();

@@ -2,7 +2,7 @@
 // colour.
 #pragma once
 
-#include "specialgames/cookjam/jamstage.hpp"
+#include "specialgames/cookjam/stage.hpp"
 
 namespace daybook {
 class Emitter;
@@ -11,9 +11,9 @@ struct Hold;
 
 namespace daybook::cookjam {
 
-class PreparePot : public JamStage {
+class PreparePot : public Stage {
 public:
-    using JamStage::JamStage;
+    using Stage::Stage;
 
 private:
     enum class State { Init, DropFruit, DropSugar, Spoon, Finish };

@@ -28,7 +28,7 @@ constexpr Appliance kAppliances[] = {
 } // namespace
 
 ActionIcon::ActionIcon(Engine& engine, const std::string& id, Size touchArea) : Group(engine), pId(id) {
-    pPicture = add<SpineObject>(SpineOptions{.skeletonFile = imageFile("kitchen/" + id + ".json")});
+    pPicture = add<SpineObject>(SpineOptions{.skeletonFile = kFolder.image("kitchen/" + id + ".json")});
     pPicture->standUpright();
     pBounds = add<TouchArea>(touchArea);
     pBounds->name = id;
@@ -61,7 +61,7 @@ ActionPanel::ActionPanel(Engine& engine, Group& kitchen, double edge,
     : SlidingPanel(engine, kitchen, edge + kTravel, edge) {
     name = "actions";
     position.y = engine.screen().center().y;
-    const auto background = add<Image>(imageFile("kitchen/actionsbackground.png"), kSize);
+    const auto background = add<Image>(kFolder.image("kitchen/actionsbackground.png"), kSize);
     background->anchor.x = 1;
     background->swallowTouches();
     for (const Appliance& appliance : kAppliances) {

@@ -47,7 +47,7 @@ std::vector<Ref<DisplayObject>> Appliance::addStrips(const LiquidStrips& liquid)
     for (int i = 0; i < liquid.count; ++i) {
         const Vec2 down{0, i * kStrip.height};
         const auto strip = view().addAt<Rect>(liquid.first + down, kStrip, liquid.color.withAlpha(0.7));
-        strip->setMask(imageFile(liquid.mask));
+        strip->setMask(kFolder.image(liquid.mask));
         strip->mask.position = Vec2{0, kMaskOffset} - down;
         strips.push_back(strip);
     }
@@ -63,7 +63,7 @@ std::vector<Ref<DisplayObject>> Appliance::addBubbles(const BubbleLook& look,
             *view().addAt<Circle>(at, random().between(look.leastRadius, look.mostRadius), look.color);
         bubble.name = "bubble";
         bubble.stroke = look.stroke;
-        bubble.setMask(imageFile("boil/bubblemask.png"));
+        bubble.setMask(kFolder.image("boil/bubblemask.png"));
         bubble.setScale(0.0001);
         bubble.to({.scale = 1, .time = 300ms, .easing = easing::thereAndBack, .onComplete = [&bubble] {
                        bubble.remove();
@@ -98,7 +98,7 @@ void Appliance::addCookingTime(Food& food, double share) {
 }
 
 void Appliance::playLoop(const char* sound, Duration fadeIn) {
-    audio().play(*this, File{soundFile(sound)},
+    audio().play(*this, File{kFolder.sound(sound)},
                  {.channel = kLoopChannel, .loops = kForever, .fadeIn = fadeIn});
 }
 

@@ -63,7 +63,8 @@ void Boil::buildAppliance() {
 }
 
 void Boil::addSpoon(Vec2 rest) {
-    pSpoon = view().addAt<Image>(rest + Vec2{kSpoonReach, 0}, imageFile("boil/spoon.png"), Size{121, 360});
+    pSpoon =
+        view().addAt<Image>(rest + Vec2{kSpoonReach, 0}, kFolder.image("boil/spoon.png"), Size{121, 360});
     pSpoon->rotation = kSpoonLean;
     pPot.push_back({pSpoon});
     makeDraggable(*pSpoon, {.onGrab = [this] { pSpoon->toFront(); },
@@ -93,7 +94,7 @@ Boil::Placement Boil::getCreationPosition() const {
 
 void Boil::takeIn(Food& food, std::optional<Vec2> from, bool) {
     const Placement place = getCreationPosition();
-    collection().createCompositeFill(food, imageFile("boiltexture.jpg"), Composite::Effect::Average);
+    collection().createCompositeFill(food, kFolder.image("boiltexture.jpg"), Composite::Effect::Average);
     pPot.push_back({Ref(food), place, bringIn(food, from, place.position, [this] { arrangeZIndex(); })});
     arrangeZIndex();
     boilObject(food);

@@ -26,7 +26,7 @@ std::string voiceFor(Taste taste, Random& random) {
 } // namespace
 
 Character::Character(Engine& engine, Group& scene)
-    : SpineObject(engine, {.skeletonFile = imageFile("kitchen/character.json")}), pScene(scene) {
+    : SpineObject(engine, {.skeletonFile = kFolder.image("kitchen/character.json")}), pScene(scene) {
     standUpright(0.5);
     onSpine([this](const SpineEvent& event) {
         if (event.data && event.data->name == "crunchemitter")

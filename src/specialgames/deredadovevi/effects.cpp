@@ -7,12 +7,12 @@
 namespace daybook::kitchen {
 
 void playSound(Engine& engine, const std::string& name) {
-    engine.audio().play(File{soundFile(name)});
+    engine.audio().play(File{kFolder.sound(name)});
 }
 
 Ref<Emitter> addParticles(Group& parent, Vec2 at, const std::string& name, EmitterOptions options) {
     options.textureFolder.clear();
-    return newEmitter(parent, at, imageFile(name), options);
+    return newEmitter(parent, at, kFolder.image(name), options);
 }
 
 } // namespace daybook::kitchen

@@ -9,7 +9,7 @@ namespace {
 
 File pictureOf(const FoodParams& params) {
     return params.modifiedTexture ? File{params.id, Directory::Temporary}
-                                  : File{imageFile("food/" + params.id)};
+                                  : File{kFolder.image("food/" + params.id)};
 }
 
 } // namespace
@@ -43,7 +43,7 @@ Ref<Sliceable> Food::newPiece(const Outline& vertices) const {
 }
 
 XmlNode loadFoodFile(Engine& engine) {
-    return loadElement(engine, imageFile("food/food.xml"), "items");
+    return loadElement(engine, kFolder.image("food/food.xml"), "items");
 }
 
 } // namespace daybook::kitchen

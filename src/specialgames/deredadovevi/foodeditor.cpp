@@ -26,8 +26,8 @@ void FoodEditor::create() {
     if (pItems.empty())
         throw Error("There is no food in {}", pTree.describe());
 
-    view().addAt<Image>({screen().center().x, 0}, imageFile("foodeditor/background.jpg"))->anchor.y = 0;
-    view().add<Image>(imageFile("foodeditor/cookbook.png"))->anchor = {0, 0};
+    view().addAt<Image>({screen().center().x, 0}, kFolder.image("foodeditor/background.jpg"))->anchor.y = 0;
+    view().add<Image>(kFolder.image("foodeditor/cookbook.png"))->anchor = {0, 0};
     addSlider("Minimum Cooking Time", "mincookingtime", {kLeftColumn, 330});
     addSlider("Maximum Cooking Time", "maxcookingtime", {kLeftColumn, 440});
     addSlider("Max Pepper", "maxpepper", {kRightColumn, 110});
@@ -63,8 +63,8 @@ void FoodEditor::addSlider(const char* label, const char* attribute, Vec2 at) {
 
 void FoodEditor::addToggle(const char* label, const char* attribute, Vec2 at) {
     view().addAt<Text>(at - Vec2{170, 0}, label, TextStyle{.fontSize = kFontSize}, kInk)->anchor.x = 0;
-    const auto toggle = newToggleButton(view(), at + Vec2{130, 0}, imageFile("togglebuttonon.png"),
-                                        imageFile("togglebuttonoff.png"), {90, 48});
+    const auto toggle = newToggleButton(view(), at + Vec2{130, 0}, kFolder.image("togglebuttonon.png"),
+                                        kFolder.image("togglebuttonoff.png"), {90, 48});
     toggle->name = attribute;
     toggle->add<TouchArea>(toggle->size())->onTap([this, attribute] { pTouched.insert(attribute); });
     pToggles.push_back({attribute, toggle});

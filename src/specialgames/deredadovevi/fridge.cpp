@@ -30,7 +30,7 @@ Fridge::Fridge(Engine& engine, Group& kitchen, double edge, const std::function<
     name = "fridge";
     const double height = engine.screen().height();
     const auto background =
-        addAt<Image>({0, height / 2}, imageFile("kitchen/fridgebackground.png"), Size{705, 750});
+        addAt<Image>({0, height / 2}, kFolder.image("kitchen/fridgebackground.png"), Size{705, 750});
     background->anchor.x = 0;
 
     const auto inside = addAt<ScrollView>({kInsideWidth / 2, height / 2}, Size{kInsideWidth, height});
@@ -61,7 +61,7 @@ void Fridge::addItems(Group& inside) {
 
 double Fridge::addShelves(Group& inside) const {
     const auto addBehind = [&inside](const char* file, double top, double height) {
-        const auto part = inside.addAt<Image>({kInsideWidth / 2, top + height / 2}, imageFile(file),
+        const auto part = inside.addAt<Image>({kInsideWidth / 2, top + height / 2}, kFolder.image(file),
                                               Size{kInsideWidth, height});
         part->toBack();
     };

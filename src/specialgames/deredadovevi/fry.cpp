@@ -57,7 +57,7 @@ void Fry::buildBasket() {
 }
 
 void Fry::takeIn(Food& food, std::optional<Vec2> from, bool) {
-    collection().createCompositeFill(food, imageFile("frytexture.jpg"), Composite::Effect::Multiply);
+    collection().createCompositeFill(food, kFolder.image("frytexture.jpg"), Composite::Effect::Multiply);
     bringIn(food, from, screen().center() + kDropPlace, [this] { arrangeZIndex(); });
     engine().physics().addBody(food,
                                {.shape = food.bodyShape(), .friction = 1, .bounce = 0, .canSleep = false});

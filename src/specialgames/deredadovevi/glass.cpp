@@ -18,7 +18,7 @@ constexpr double kOffScreen = 100;
 constexpr Vec2 kSipOffset{-100, 80};
 
 Ref<Image> addLayer(Group& glass, const std::string& name) {
-    auto layer = glass.addAt<Image>({0, kSize.height / 2}, imageFile("glass/" + name + ".png"), kSize);
+    auto layer = glass.addAt<Image>({0, kSize.height / 2}, kFolder.image("glass/" + name + ".png"), kSize);
     layer->anchor.y = 1;
     return layer;
 }

@@ -48,7 +48,7 @@ void Grill::buildPanWalls() {
 }
 
 void Grill::takeIn(Food& food, std::optional<Vec2> from, bool) {
-    collection().createCompositeFill(food, imageFile("grilltexture.jpg"));
+    collection().createCompositeFill(food, kFolder.image("grilltexture.jpg"));
     bringIn(food, from,
             screen().center() + Vec2{random().between(1, 180) - 70, random().between(1, 50) + 70});
     engine().physics().addBody(food,
@@ -78,7 +78,7 @@ void Grill::stopGrillingObject(Food& food) {
 
 void Grill::burnObject(Food& food) const {
     const Vec2 at = food.position;
-    const Splash crumbs{kGameFolder, food.color(kBlack)};
+    const Splash crumbs{kFolder.path(), food.color(kBlack)};
     ObjectHelper::destroyObject(food);
     crumbs.burst(view(), at);
     addParticles(view(), at, "grillexplosionemitter.json", {.color = kBlack});

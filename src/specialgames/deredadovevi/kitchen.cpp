@@ -43,8 +43,8 @@ struct Intro {
 /// Continued to the right by its mirror image, which shows around the open action panel on a tall screen.
 Ref<Group> addScenery(Group& kitchen, Vec2 at, const char* file, Size size) {
     auto scenery = kitchen.addAt<Group>(at);
-    scenery->addAt<Image>({size.width - 1, 0}, imageFile(file), size)->scale.x = -1;
-    scenery->add<Image>(imageFile(file), size);
+    scenery->addAt<Image>({size.width - 1, 0}, kFolder.image(file), size)->scale.x = -1;
+    scenery->add<Image>(kFolder.image(file), size);
     return scenery;
 }
 

@@ -26,7 +26,7 @@ constexpr int kBurstsFrom = 17;
 void Microwave::buildAppliance() {
     for (const char* sound :
          {"microwaveopen.mp3", "microwaveclose.mp3", "microwave.mp3", "microwavebell.mp3", "beep.mp3"})
-        pSounds.push_back(audio().load(soundFile(sound)));
+        pSounds.push_back(audio().load(kFolder.sound(sound)));
 
     addImage("microwave/background.png", {}, kDesignCanvas);
     const Vec2 oven = addImage("microwave/microwave.png", kOven, {693, 476})->position;
@@ -56,14 +56,14 @@ void Microwave::addKey(const char* name, double y, Callback onTap) const {
 void Microwave::onDishInside() {
     toFront(pOpenedDoor, pClosedDoor, pSmoke);
     pSplashes = view().add<Group>();
-    pSplashes->setMask(imageFile("microwave/microwavemask.png"));
+    pSplashes->setMask(kFolder.image("microwave/microwavemask.png"));
     pSplashes->mask.position = screen().center();
 }
 
 Ref<DisplayObject> Microwave::addBackButton(Callback onPress) {
     const Vec2 at{screen().width() - app().gWideScreenCorrection - kBackButtonSize.width / 2, 50};
-    const auto button = newElasticButton(view(), at, imageFile("microwave/backbutton.png"), kBackButtonSize,
-                                         std::move(onPress));
+    const auto button = newElasticButton(view(), at, kFolder.image("microwave/backbutton.png"),
+                                         kBackButtonSize, std::move(onPress));
     // The clear left end of its picture lies over the pepper on a narrow screen, and must not take its
     // touches.
     button->mask = {.position = {kClearEnd, 0}, .window = kBackButtonSize};
@@ -167,7 +167,7 @@ void Microwave::onEnterFrame() {
 }
 
 void Microwave::createSplash(Color color, Vec2 at) const {
-    const Splash splash{kGameFolder, color};
+    const Splash splash{kFolder.path(), color};
     splash.stain(*pSplashes, at, at + Vec2{random().between(1, 100) - 50, -random().between(1, 200)});
     splash.playSplat(engine());
     splash.burst(*pSplashes, at);

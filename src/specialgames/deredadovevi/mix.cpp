@@ -44,9 +44,9 @@ void slowDown(double& speed) {
 } // namespace
 
 void Mix::buildAppliance() {
-    pWindUp = audio().load(soundFile("blender1.mp3"));
-    pRun = audio().load(soundFile("blender2.mp3"));
-    pWindDown = audio().load(soundFile("blender3.mp3"));
+    pWindUp = audio().load(kFolder.sound("blender1.mp3"));
+    pRun = audio().load(kFolder.sound("blender2.mp3"));
+    pWindDown = audio().load(kFolder.sound("blender3.mp3"));
 
     addTable();
     addImage("mixer/mixerback.png", kMixer, kMixerSize);
@@ -62,8 +62,8 @@ void Mix::buildButton() {
     const Vec2 middle{0, -kButtonSize.height / 2};
     // The pictures are narrower than a small finger's aim.
     pButton->addAt<TouchArea>(middle, Size{150, 130});
-    pOn = pButton->addAt<Image>(middle, imageFile("mixer/mixerbuttonon.png"), kButtonSize);
-    pOff = pButton->addAt<Image>(middle, imageFile("mixer/mixerbuttonoff.png"), kButtonSize);
+    pOn = pButton->addAt<Image>(middle, kFolder.image("mixer/mixerbuttonon.png"), kButtonSize);
+    pOff = pButton->addAt<Image>(middle, kFolder.image("mixer/mixerbuttonoff.png"), kButtonSize);
     pOn->visible = false;
     onHold(*pButton, {.onPress = [this](const Touch&) { onToggleMixer(true); },
                       .onRelease = [this](const Touch&) { onToggleMixer(false); }});
@@ -257,7 +257,7 @@ void Mix::whirl(Portion& portion) const {
 }
 
 void Mix::createSplash(Color color, Vec2 to) const {
-    const Splash splash{kGameFolder, color};
+    const Splash splash{kFolder.path(), color};
     splash.stain(view(), screen().center() - Vec2{0, 200}, to);
     splash.playSplat(engine());
     const double angle = -90 + random().between(-19, 20);

@@ -16,7 +16,8 @@ constexpr Duration kSwingTime = 200ms;
 } // namespace
 
 MixerLid::MixerLid(Engine& engine, Vec2 onTable, Vec2 home)
-    : Image(engine, imageFile("mixer/mixertop.png"), Size{325, 150}), pOriginal(home), pTableY(onTable.y) {
+    : Image(engine, kFolder.image("mixer/mixertop.png"), Size{325, 150}), pOriginal(home),
+      pTableY(onTable.y) {
     position = onTable;
     makeDraggable(*this, {.onGrab = [this] { pickUp(); }, .onDrop = [this] { letGo(); }});
 }

@@ -1,19 +1,11 @@
-// Where the kitchen's pictures and sounds lie, and what its scenes are called.
+// Where the pictures and sounds of the kitchen lie, and what its scenes are called.
 #pragma once
 
-#include <string>
+#include "specialgames/common/gamenames.hpp"
 
 namespace daybook::kitchen {
 
-inline constexpr const char* kGameFolder = "specialgames/deredadovevi/";
-
-inline std::string imageFile(const std::string& name) {
-    return kGameFolder + ("images/" + name);
-}
-
-inline std::string soundFile(const std::string& name) {
-    return kGameFolder + ("sound/" + name);
-}
+inline constexpr GameFolder kFolder{"deredadovevi"};
 
 inline constexpr const char* kKitchenScene = "specialgames.deredadovevi.kitchen";
 inline constexpr const char* kBoilScene = "specialgames.deredadovevi.boil";

@@ -73,7 +73,7 @@ void ObjectHelper::createNewTexture(Food& food) {
     pEngine.log().guard([&] {
         pEngine.renderer().save(*swatch, baked);
         food.setPicture(baked, swatch->size());
-        food.stroke.image = pEngine.textures().load(imageFile("brush.png"));
+        food.stroke.image = pEngine.textures().load(kFolder.image("brush.png"));
     });
     swatch->remove();
     food.fill.composite = {};

@@ -7,7 +7,7 @@
 
 namespace daybook::kitchen {
 
-Plate::Plate(Engine& engine) : Image(engine, File{imageFile("kitchen/plate.png")}, Size{269, 62}) {}
+Plate::Plate(Engine& engine) : Image(engine, File{kFolder.image("kitchen/plate.png")}, Size{269, 62}) {}
 
 void Plate::onAccelerometer(double tilt) {
     if (pIsAnimating)

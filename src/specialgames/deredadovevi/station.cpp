@@ -56,7 +56,7 @@ void Station::dressFood(Property condiment) {
 }
 
 Ref<Image> Station::addImage(const std::string& file, Vec2 offset, Size size) const {
-    return view().addAt<Image>(screen().center() + offset, imageFile(file), size);
+    return view().addAt<Image>(screen().center() + offset, kFolder.image(file), size);
 }
 
 Ref<DisplayObject> Station::addBackButton(Callback onPress) {

@@ -40,7 +40,7 @@ class Bottle : public Group {
 public:
     Bottle(Engine& engine, Group& shelf, const Condiment& condiment, Callback onShake)
         : Group(engine), pShelf(shelf), pOriginal(condiment.x, kTop + kOriginalScale * kSize.height / 2),
-          pSound(engine.audio().load(soundFile(condiment.sound))), pOnShake(std::move(onShake)) {
+          pSound(engine.audio().load(kFolder.sound(condiment.sound))), pOnShake(std::move(onShake)) {
         name = condiment.id;
         position = pOriginal;
         setScale(kOriginalScale);
@@ -49,7 +49,7 @@ public:
                 addParticles(*this, {0, -kSize.height / 3}, condiment.particles, {.color = condiment.color});
             emitter->stop();
         }
-        add<Image>(imageFile("uppershelf/" + name + ".png"), kSize);
+        add<Image>(kFolder.image("uppershelf/" + name + ".png"), kSize);
         makeDraggable(*this, {.onGrab = [this] { lift(); },
                               .limit = [this](Vec2 wanted) { return noteStep(wanted); },
                               .onDrop = [this] { putBack(); }});
@@ -172,13 +172,13 @@ void showDishes(Group& shelf, const ObjectHelper& collection, const ShelfOptions
 Ref<Group> UpperShelf::create(Group& parent, const ObjectHelper& collection, const ShelfOptions& options) {
     pBottles.clear();
     pGroup = parent.addAt<Group>({parent.engine().screen().center().x, kShelfY});
-    pGroup->add<Image>(imageFile("uppershelf/uppershelfbg.png"), Size{1208, 281})->anchor.y = 0;
+    pGroup->add<Image>(kFolder.image("uppershelf/uppershelfbg.png"), Size{1208, 281})->anchor.y = 0;
     for (const Condiment& condiment : kCondiments)
         pBottles.push_back(
             pGroup->add<Bottle>(*pGroup, condiment, [onCondiment = options.onCondiment, &condiment] {
                 onCondiment(condiment.property);
             }));
-    pGroup->addAt<Image>({-230, 188}, imageFile("uppershelf/uppershelfplates.png"), Size{573, 36});
+    pGroup->addAt<Image>({-230, 188}, kFolder.image("uppershelf/uppershelfplates.png"), Size{573, 36});
     if (options.showDishes)
         showDishes(*pGroup, collection, options);
     return pGroup;

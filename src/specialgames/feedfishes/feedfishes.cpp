@@ -6,7 +6,6 @@
 #include "core/libs/instructions/tap.hpp"
 #include "core/libs/particledesigner.hpp"
 #include "engine/input/drag.hpp"
-#include "specialgames/feedfishes/names.hpp"
 
 namespace daybook::feedfishes {
 namespace {
@@ -30,7 +29,7 @@ constexpr Duration kEndDelay = 3000ms;
 void FeedFishes::create() {
     beginGame();
     for (const std::string id : {"shake", "crunch", "happyfish"})
-        sounds().preload(id, soundFile(id + ".mp3"));
+        sounds().preload(id, kFolder.sound(id + ".mp3"));
     pBiteSound = audio().load(kGameOkSound);
 
     addWater();
@@ -41,7 +40,7 @@ void FeedFishes::create() {
     });
     addBubbles();
     pFrontBar =
-        view().addAt<Image>(screen().center() + kFrontBarFoot, imageFile("frontbar.png"), kFrontBarSize);
+        view().addAt<Image>(screen().center() + kFrontBarFoot, kFolder.image("frontbar.png"), kFrontBarSize);
     pFrontBar->anchor.y = 1;
     addFoodButton();
     pProgressBar = newProgressBar(app(), view(), {fromRight(kBarFromRight), screen().center().y},
@@ -56,7 +55,7 @@ void FeedFishes::didShow() {
 }
 
 void FeedFishes::addWater() {
-    pBackground = view().addAt<Image>(screen().center(), imageFile("background.jpg"), kDesignCanvas);
+    pBackground = view().addAt<Image>(screen().center(), kFolder.image("background.jpg"), kDesignCanvas);
     const auto follow = [this](const Touch& touch) { onBackgroundTouch(touch); };
     onHold(*pBackground, {.when = [this] { return !pGameOver; },
                           .onPress = follow,
@@ -67,13 +66,13 @@ void FeedFishes::addWater() {
 void FeedFishes::addBubbles() {
     const auto bubbles = view().addAt<Group>(screen().center());
     bubbles->add<Rect>(kDesignCanvas, kWhite.withAlpha(0));
-    newEmitter(*bubbles, kBubbleSource, imageFile("bubbles.json"), {.textureFolder = ""});
-    bubbles->setMask(imageFile("bubblesmask.png"));
+    newEmitter(*bubbles, kBubbleSource, kFolder.image("bubbles.json"), {.textureFolder = ""});
+    bubbles->setMask(kFolder.image("bubblesmask.png"));
 }
 
 void FeedFishes::addFoodButton() {
     pFoodButton = view().addAt<Image>({screen().center().x, screen().height() - kButtonFromBottom},
-                                      imageFile("foodbutton.png"), kButtonSize);
+                                      kFolder.image("foodbutton.png"), kButtonSize);
     squashOnPress(*pFoodButton,
                   {.when = [this] { return !pGameOver; }, .onRelease = [this] { onTouchFoodButton(); }});
 }

@@ -5,14 +5,13 @@
 #include "specialgames/common/specialgame.hpp"
 #include "specialgames/feedfishes/fish.hpp"
 #include "specialgames/feedfishes/foodpot.hpp"
+#include "specialgames/feedfishes/names.hpp"
 
 namespace daybook {
 class ProgressBar;
 }
 
 namespace daybook::feedfishes {
-
-inline constexpr GameIdentity kGame{"fish", "specialgames.feedfishes.feedfishes"};
 
 class FeedFishes : public SpecialGame {
 public:

@@ -29,7 +29,7 @@ constexpr Duration kRejoiceDelay = 300ms;
 
 Fish::Fish(Engine& engine)
     : Group(engine), pWaveGroup(add<Group>()),
-      pSprites(pWaveGroup->add<SpineObject>(SpineOptions{.skeletonFile = imageFile("fish.json")})),
+      pSprites(pWaveGroup->add<SpineObject>(SpineOptions{.skeletonFile = kFolder.image("fish.json")})),
       pMouthCollisionBox(pWaveGroup->addAt<Rect>(kMouth, kMouthSize)), pXWave(randomWave()),
       pYWave(randomWave()) {
     pSprites->standUpright(kScale);

@@ -32,7 +32,8 @@ constexpr double kLostBelowScreen = 50;
 } // namespace
 
 FoodPot::FoodPot(Engine& engine, std::function<void(Vec2)> onShake)
-    : Group(engine), pOnShake(std::move(onShake)), pImage(add<Image>(imageFile("foodpot.png"), kPotSize)) {
+    : Group(engine), pOnShake(std::move(onShake)),
+      pImage(add<Image>(kFolder.image("foodpot.png"), kPotSize)) {
     position = kHome;
     pImage->rotation = kLiftedAngle;
     pImage->visible = false;
@@ -71,7 +72,7 @@ void FoodPot::goHome() {
 Ref<FoodPiece> FoodPiece::scatter(Group& parent, Vec2 spout) {
     Random& random = parent.engine().random();
     const Kind& kind = random.pick(kKinds);
-    const auto piece = parent.add<FoodPiece>(imageFile(kind.file), kind.size);
+    const auto piece = parent.add<FoodPiece>(kFolder.image(kind.file), kind.size);
     piece->rotation = random.between(1, 360);
     piece->position = spout + Vec2{random.between(-50, 50), random.between(-25, 25)};
     piece->pWeight = random.between(10, 60) / 10.0;

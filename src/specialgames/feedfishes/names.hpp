@@ -1,16 +1,11 @@
-// The folders of "feed the fish".
+// Where the pictures and sounds of "feed the fish" lie, and what its scene is called.
 #pragma once
 
-#include <string>
+#include "specialgames/common/gamenames.hpp"
 
 namespace daybook::feedfishes {
 
-inline std::string imageFile(const std::string& name) {
-    return "specialgames/feedfishes/images/" + name;
-}
-
-inline std::string soundFile(const std::string& name) {
-    return "specialgames/feedfishes/sound/" + name;
-}
+inline constexpr GameFolder kFolder{"feedfishes"};
+inline constexpr GameIdentity kGame{"fish", "specialgames.feedfishes.feedfishes"};
 
 } // namespace daybook::feedfishes

@@ -1,5 +1,7 @@
 #include "specialgames/sheepcounting/sheep.hpp"
 
+#include "specialgames/sheepcounting/names.hpp"
+
 namespace daybook::sheepcounting {
 namespace {
 
@@ -21,7 +23,7 @@ constexpr Duration kMix = 100ms;
 } // namespace
 
 Sheep::Sheep(Engine& engine)
-    : SpineObject(engine, {.skeletonFile = kImages + "sheep.json", .position = kStart}) {
+    : SpineObject(engine, {.skeletonFile = kFolder.image("sheep.json"), .position = kStart}) {
     standUpright(0.5);
     setAnimation(0, "walk", true);
 }

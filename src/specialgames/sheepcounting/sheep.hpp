@@ -5,8 +5,6 @@
 
 namespace daybook::sheepcounting {
 
-inline const std::string kImages = "specialgames/sheepcounting/images/";
-
 class Sheep : public SpineObject {
 public:
     enum class State { Walking, Jumping, Crash };

@@ -10,8 +10,6 @@
 namespace daybook::sheepcounting {
 namespace {
 
-const std::string kSounds = "specialgames/sheepcounting/sound/";
-
 constexpr Vec2 kHintOffset{0, -50};
 constexpr int kShortestGapMs = 3000;
 constexpr int kLongestGapMs = 5000;
@@ -24,7 +22,7 @@ constexpr Duration kEndDelay = 4500ms;
 void SheepCounting::create() {
     logGameStart();
     SceneLayer layer(app());
-    pLayer = layer.buildFromFile(view(), kImages + "sheepcounting.xml", kImages);
+    pLayer = layer.buildFromFile(view(), kFolder.image("sheepcounting.xml"), kFolder.images());
     pPlayButton = layer.item<ElasticButtonItem>("playbutton");
     pSleeper = layer.group<SpineObject>("sleepingquillet");
     pFrontGround = layer.group("frontground");
@@ -33,7 +31,7 @@ void SheepCounting::create() {
     addVeil();
     pSleeper->setAnimation(0, "sleep", true);
     pProgressBar->reset();
-    pLullaby = audio().load(kSounds + "lullaby.mp3");
+    pLullaby = audio().load(kFolder.sound("lullaby.mp3"));
 }
 
 void SheepCounting::addVeil() {
@@ -82,7 +80,7 @@ void SheepCounting::onSheepTouch(Sheep& sheep, const Touch& touch) {
     dismissHint();
     if (pGameFinished || !touch.began())
         return;
-    audio().play(kSounds + "boing.mp3");
+    audio().play(kFolder.sound("boing.mp3"));
     sheep.jump();
 }
 
@@ -114,9 +112,9 @@ void SheepCounting::crash(Sheep& sheep) {
     pSleeper->setAnimation(0, "awake", false);
     pSleeper->addAnimation(0, "awakeidle", false);
     sheep.tumble();
-    audio().play(kSounds + "scratch.mp3");
-    audio().play(kSounds + "farmer.mp3");
-    after(kBleatDelay, [this] { audio().play(kSounds + "bah.mp3"); });
+    audio().play(kFolder.sound("scratch.mp3"));
+    audio().play(kFolder.sound("farmer.mp3"));
+    after(kBleatDelay, [this] { audio().play(kFolder.sound("bah.mp3")); });
     pTimer.replace(after(kRestartDelay, [this] { restart(); }));
 }
 
@@ -138,8 +136,8 @@ void SheepCounting::audioListener(const SoundEnd& end) {
     pGameFinished = true;
     for (const auto& sheep : pSheep)
         sheep->pAutoPilot = true;
-    pBramseySleepChannel = audio().play(*this, kSounds + "bramseysleep.mp3", {.loops = kForever});
-    audio().play(kSounds + "sh.mp3");
+    pBramseySleepChannel = audio().play(*this, kFolder.sound("bramseysleep.mp3"), {.loops = kForever});
+    audio().play(kFolder.sound("sh.mp3"));
     pSleeper->setAnimation(0, "sleep", true);
     pTimer.replace(after(kEndDelay, [this] { endGame(); }));
 }

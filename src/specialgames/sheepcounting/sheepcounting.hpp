@@ -3,6 +3,7 @@
 #pragma once
 
 #include "specialgames/common/specialgame.hpp"
+#include "specialgames/sheepcounting/names.hpp"
 
 namespace daybook {
 class ElasticButtonItem;
@@ -11,8 +12,6 @@ class SpineObject;
 } // namespace daybook
 
 namespace daybook::sheepcounting {
-
-inline constexpr GameIdentity kGame{"sheepcounting", "specialgames.sheepcounting.sheepcounting"};
 
 class Sheep;
 

@@ -3,6 +3,7 @@
 #include "engine/display/shapes.hpp"
 #include "engine/engine.hpp"
 #include "specialgames/tidyup/mess.hpp"
+#include "specialgames/tidyup/names.hpp"
 
 #include <numeric>
 #include <utility>
@@ -15,7 +16,7 @@ constexpr std::size_t kMovesRemembered = 10;
 } // namespace
 
 Broom::Broom(Engine& engine) : Group(engine) {
-    add<Image>(kImages + "broom.png", Size{112, 259});
+    add<Image>(kFolder.image("broom.png"), Size{112, 259});
     pCollisionRect = addAt<Rect>({-25, 100}, Size{60, 50});
     pCollisionRect->visible = false;
 }

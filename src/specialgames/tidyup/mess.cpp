@@ -2,6 +2,7 @@
 
 #include "core/libs/xmlparser.hpp"
 #include "engine/display/shapes.hpp"
+#include "specialgames/tidyup/names.hpp"
 
 namespace daybook::tidyup {
 namespace {
@@ -12,7 +13,7 @@ constexpr Size kGrip{80, 80};
 } // namespace
 
 std::vector<XmlNode> loadItems(Engine& engine, const std::string& file) {
-    const XmlNode items = loadElement(engine, kImages + file, "items");
+    const XmlNode items = loadElement(engine, kFolder.image(file), "items");
     items.requireChild("item");
     return items.children("item");
 }
@@ -34,7 +35,7 @@ FloorObject::FloorObject(Engine& engine, const Belonging& belonging, Vec2 home, 
     if (belonging.target)
         pFinal = *belonging.target + canvasOrigin;
     add<TouchArea>(kGrip)->anchor = kBottomCenter;
-    add<Image>(kImages + "objects/" + belonging.image, belonging.size)->anchor = kBottomCenter;
+    add<Image>(kFolder.image("objects/" + belonging.image), belonging.size)->anchor = kBottomCenter;
 }
 
 void iAmHereAnimation(DisplayObject& object) {

@@ -6,7 +6,6 @@
 
 namespace daybook::tidyup {
 
-inline const std::string kImages = "specialgames/tidyup/images/";
 inline constexpr Vec2 kBottomCenter{0.5, 1};
 
 /// The `item` elements of a file in the images folder. Throws an error that names a file without any.

@@ -69,11 +69,11 @@ void TidyUp::create() {
     beginGame();
     loadData();
     const Vec2 center = screen().center();
-    view().addAt<Image>(center, kImages + "background.jpg", kDesignCanvas);
-    pFrontLayer = view().addAt<Image>(center, kImages + "frontlayer.png", kDesignCanvas);
+    view().addAt<Image>(center, kFolder.image("background.jpg"), kDesignCanvas);
+    pFrontLayer = view().addAt<Image>(center, kFolder.image("frontlayer.png"), kDesignCanvas);
     pToyBox = view().addAt<ToyBox>(center + kToyBoxPlace);
     for (const auto& [file, size, fromCenter, rotation] : kPictures) {
-        pPictures.push_back(view().addAt<Image>(center + fromCenter, kImages + file, size));
+        pPictures.push_back(view().addAt<Image>(center + fromCenter, kFolder.image(file), size));
         pPictures.back()->rotation = rotation;
     }
     addCharacter(kZindle);
@@ -109,7 +109,7 @@ void TidyUp::createGarbage() {
     for (int count = 0; count < kGarbageCount; ++count) {
         const XmlNode& kind = random().pick(kinds);
         const auto bit = view().addAt<Image>(getFloorPosition(Placing::AtRandom),
-                                             kImages + "garbage/" + kind.text(), sizeOf(kind));
+                                             kFolder.image("garbage/" + kind.text()), sizeOf(kind));
         bit->anchor = kBottomCenter;
         pGarbage.push_back(bit);
     }
@@ -119,7 +119,7 @@ void TidyUp::createGarbage() {
 void TidyUp::createObjects() {
     for (const auto& [id, name, size, target] : kFixedObjects) {
         const auto image = view().addAt<Image>(target + canvasOrigin(app()),
-                                               fmt::format("{}objects/{}_sil.png", kImages, name), size);
+                                               kFolder.image(fmt::format("objects/{}_sil.png", name)), size);
         image->alpha = 0;
         pSilhouettes.push_back({id, image});
         addObject({id, fmt::format("{}.png", name), size, target});
@@ -282,7 +282,8 @@ Drag TidyUp::onTouchBroom() {
     };
     const auto move = [this](double) {
         pBroom->sweep(pGarbage);
-        sounds().playFX(fmt::format("{}broom{}.mp3", kImages, random().between(1, 3)), {.exclusive = true});
+        sounds().playFX(kFolder.image(fmt::format("broom{}.mp3", random().between(1, 3))),
+                        {.exclusive = true});
         // Nobody has to hunt for the very last bit.
         if (pGarbage.size() < 2)
             finishSweep();

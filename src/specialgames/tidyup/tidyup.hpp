@@ -7,11 +7,10 @@
 #include "specialgames/common/specialgame.hpp"
 #include "specialgames/tidyup/broom.hpp"
 #include "specialgames/tidyup/mess.hpp"
+#include "specialgames/tidyup/names.hpp"
 #include "specialgames/tidyup/toybox.hpp"
 
 namespace daybook::tidyup {
-
-inline constexpr GameIdentity kGame{"tidyup", "specialgames.tidyup.tidyup"};
 
 class TidyUp : public SpecialGame {
 public:

@@ -2,6 +2,7 @@
 
 #include "engine/display/shapes.hpp"
 #include "specialgames/tidyup/mess.hpp"
+#include "specialgames/tidyup/names.hpp"
 
 #include <array>
 
@@ -29,8 +30,8 @@ constexpr std::array<Vec2, 14> kPositions{{{-82, 44},
 } // namespace
 
 ToyBox::ToyBox(Engine& engine)
-    : Group(engine), pBack(add<Image>(kImages + "toyboxback.png", kSize)),
-      pFront(addAt<Image>({0, 12}, kImages + "toyboxfront.png", kSize)) {}
+    : Group(engine), pBack(add<Image>(kFolder.image("toyboxback.png"), kSize)),
+      pFront(addAt<Image>({0, 12}, kFolder.image("toyboxfront.png"), kSize)) {}
 
 Vec2 ToyBox::takeIn(DisplayObject& toy) {
     const Vec2 slot = kPositions.at(pPlacedObjects.size());

@@ -170,7 +170,7 @@ TEST_F(DamagedFile, OfASkeletonGivesErrorsAtWorst) {
 TEST_F(DamagedFile, OfParticlesGivesErrorsAtWorst) {
     useFixtures("everything");
     const std::vector<std::string> files{kStarsFile, "books/everything/whirl.json",
-                                         kitchen::imageFile("grillsmokeemitter.json")};
+                                         kitchen::kFolder.image("grillsmokeemitter.json")};
     showDamaged(files, [&](Group& group) {
         for (const std::string& file : files)
             newEmitter(group, {}, file);

@@ -201,7 +201,7 @@ TEST_F(BikeRaceTest, LeavingAtAnyMomentLeavesNothingBehind) {
 }
 
 TEST_F(BikeRaceTest, ADamagedSkeletonIsNamedAndTheWayBackWorks) {
-    writeResource(imageFile("userbike.json"), "{");
+    writeResource(kFolder.image("userbike.json"), "{");
     enterGame("sunset", "bikerace");
     EXPECT_THAT(takeErrors(), Contains(HasSubstr("userbike.json")));
     pressBackButton();

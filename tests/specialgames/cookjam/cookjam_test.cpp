@@ -1,7 +1,7 @@
 #include "specialgames/common/sliceable.hpp"
 #include "specialgames/cookjam/cutfruits.hpp"
 #include "specialgames/cookjam/fruits.hpp"
-#include "specialgames/cookjam/jamstage.hpp"
+#include "specialgames/cookjam/stage.hpp"
 #include "support/play/cookjam.hpp"
 
 #include "engine/display/outline.hpp"
@@ -115,7 +115,7 @@ TEST_F(CookJamTest, ThePicturesHaveTheirListedSizesAndFillTheirOutlines) {
     for (const char* fruit : kFruitIds) {
         for (int index = 0; index < 7; ++index) {
             const FruitPicture picture = fruitPicture(fruit, index);
-            const auto texture = engine().textures().load(kImages + picture.file);
+            const auto texture = engine().textures().load(kFolder.image(picture.file));
             EXPECT_EQ(texture->size(), picture.size) << picture.file;
             const Outline traced = outlineOf(*texture, 1);
             for (const Vec2 point : getPolygon(picture.file))
@@ -277,7 +277,7 @@ TEST_F(CookJamTest, ABrokenLayoutIsNamedAndCanBeLeft) {
         {"<layer>" + items + R"(<item type="group" id="tapabote" finalleft="1"/></layer>)", "finaltop"},
     };
     for (const auto& [layout, named] : cases) {
-        writeResource(kImages + "fillbote.xml", layout);
+        writeResource(kFolder.image("fillbote.xml"), layout);
         enter(kFillBoteScene);
         EXPECT_THAT(takeErrors(), Contains(HasSubstr(named)));
         pressBackButton();

@@ -9,7 +9,8 @@ using namespace testing;
 class FoodEditorTest : public KitchenTest {
 public:
     void edit(const std::string& items) {
-        writeResource(imageFile("food/food.xml"), "<?xml version=\"1.0\"?>\n<items>" + items + "</items>");
+        writeResource(kFolder.image("food/food.xml"),
+                      "<?xml version=\"1.0\"?>\n<items>" + items + "</items>");
         enter(kFoodEditorScene);
     }
 

@@ -208,7 +208,7 @@ TEST_F(HubTest, TheFridgeScrollsToEveryFoodAndShutsThreeSecondsAfterItsLastUse) 
 }
 
 TEST_F(HubTest, AFoodWithoutAPictureIsLeftOutOfTheFridge) {
-    writeResource(imageFile("food/clear.png"), encodePng(blankBitmap({8, 8})));
+    writeResource(kFolder.image("food/clear.png"), encodePng(blankBitmap({8, 8})));
     enterWith("<item>apple.png</item><item>lost.png</item><item>clear.png</item><item>pear.png</item>");
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("clear.png"), HasSubstr("lost.png")));
     ASSERT_THAT(fridge()->pItems, SizeIs(2));
@@ -217,7 +217,7 @@ TEST_F(HubTest, AFoodWithoutAPictureIsLeftOutOfTheFridge) {
 }
 
 TEST_F(HubTest, WithoutAFoodFileTheBackButtonStillWorks) {
-    writeResource(imageFile("food/food.xml"), "<nothing/>");
+    writeResource(kFolder.image("food/food.xml"), "<nothing/>");
     enterGame("day", "deredadovevi");
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("food.xml")));
     pressBackButton();

@@ -22,7 +22,7 @@ public:
 
     /// Stocks the fridge with these `item` elements alone, and enters the hub.
     void enterWith(const std::string& items) {
-        writeResource(imageFile("food/food.xml"), "<items>" + items + "</items>");
+        writeResource(kFolder.image("food/food.xml"), "<items>" + items + "</items>");
         enter(kKitchenScene);
     }
 

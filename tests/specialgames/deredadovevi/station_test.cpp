@@ -83,13 +83,14 @@ TEST_F(CutTest, APieceKeepsItsLookThroughAnyNumberOfBakings) {
     Food& piece = *foods().at(0);
     const Bitmap fresh = lookOf(piece);
     for (int baking = 1; baking <= 5; ++baking) {
-        collection().createCompositeFill(piece, imageFile("cut/background.png"), Composite::Effect::Multiply);
+        collection().createCompositeFill(piece, kFolder.image("cut/background.png"),
+                                         Composite::Effect::Multiply);
         EXPECT_LT(difference(lookOf(piece), fresh), 1.5) << baking;
         collection().createNewTexture(piece);
         EXPECT_EQ(piece.pPicture.name, fmt::format("temptext{}.png", baking));
     }
 
-    collection().createCompositeFill(piece, imageFile("cut/background.png"), Composite::Effect::Multiply);
+    collection().createCompositeFill(piece, kFolder.image("cut/background.png"), Composite::Effect::Multiply);
     piece.blend() = 1;
     const Bitmap cooked = lookOf(piece);
     EXPECT_GT(difference(cooked, fresh), 5);

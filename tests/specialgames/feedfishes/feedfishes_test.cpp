@@ -158,7 +158,7 @@ TEST_F(FishTest, LeavingWhileThePotShakesLeavesNothingBehind) {
 }
 
 TEST_F(FishTest, DamagedBubblesAreNamedAndTheWayBackWorks) {
-    writeResource(imageFile("bubbles.json"), "[");
+    writeResource(kFolder.image("bubbles.json"), "[");
     enterGame("dawn", "fish");
     EXPECT_THAT(takeErrors(), Contains(HasSubstr("bubbles.json")));
     pressBackButton();

@@ -145,7 +145,7 @@ TEST_F(SheepCountingTest, LeavingStopsTheLullabyAndWinsNothing) {
 
 TEST_F(SheepCountingTest, AMissingLayoutItemIsNamedAndCanBeLeft) {
     openBook("night");
-    writeResource(kImages + "sheepcounting.xml", "<layer/>");
+    writeResource(kFolder.image("sheepcounting.xml"), "<layer/>");
     enter(kGame.firstScene);
     EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr("playbutton")));
     pressBackButton();

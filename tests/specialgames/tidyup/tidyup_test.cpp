@@ -70,8 +70,8 @@ TEST_F(TidyUpTest, AllOfTheMessIsInSightAndNothingIsPutAwayByAMereTouch) {
 
 TEST_F(TidyUpTest, EveryToyOfTheCatalogueHasItsPictureAndAShortCatalogueRepeats) {
     for (const XmlNode& toy : loadItems(engine(), "objects/objects.xml"))
-        EXPECT_TRUE(engine().files().exists(kImages + "objects/" + toy.text())) << toy.text();
-    writeResource(kImages + "objects/objects.xml", R"(<items>
+        EXPECT_TRUE(engine().files().exists(kFolder.image("objects/" + toy.text()))) << toy.text();
+    writeResource(kFolder.image("objects/objects.xml"), R"(<items>
         <item id="toy" width="90" height="90">ball.png</item>
         <item id="toy" width="90" height="90">drum.png</item></items>)");
     enter(kGame.firstScene);
@@ -224,7 +224,7 @@ class TidyUpData : public JourneyTest, public WithParamInterface<BadFile> {};
 
 TEST_P(TidyUpData, IsNamedWhenBadAndTheBackButtonWorks) {
     const auto [name, text, complaint] = GetParam();
-    writeResource(kImages + name, text);
+    writeResource(kFolder.image(name), text);
     enterGame("dawn", "tidyup");
     wait(1s);
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(complaint)));

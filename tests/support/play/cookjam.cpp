@@ -2,7 +2,7 @@
 
 #include "specialgames/common/sliceable.hpp"
 #include "specialgames/common/tiltslider.hpp"
-#include "specialgames/cookjam/jamstage.hpp"
+#include "specialgames/cookjam/stage.hpp"
 
 namespace daybook {
 namespace cookjam {

@@ -1,5 +1,7 @@
 #include "support/play/tidyup.hpp"
 
+#include "specialgames/tidyup/names.hpp"
+
 namespace daybook {
 namespace tidyup {
 
@@ -12,7 +14,7 @@ std::vector<Ref<FloorObject>> onTheFloor(AppTest& test) {
 std::vector<Ref<DisplayObject>> rubbish(AppTest& test) {
     std::vector<Ref<DisplayObject>> bits;
     for (const auto& image : test.findAll<Image>())
-        if (image->name.starts_with(kImages + "garbage/"))
+        if (image->name.starts_with(kFolder.image("garbage/")))
             bits.push_back(image);
     return bits;
 }

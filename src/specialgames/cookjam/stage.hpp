@@ -4,32 +4,25 @@
 #include "engine/display/shapes.hpp"
 #include "specialgames/common/onlooker.hpp"
 #include "specialgames/common/specialgame.hpp"
+#include "specialgames/cookjam/names.hpp"
 
 namespace daybook::cookjam {
-
-inline constexpr const char* kCutFruitsScene = "specialgames.cookjam.cutfruits";
-inline constexpr const char* kPreparePotScene = "specialgames.cookjam.preparepot";
-inline constexpr const char* kFillBoteScene = "specialgames.cookjam.fillbote";
-
-inline const std::string kFolder = "specialgames/cookjam/";
-inline const std::string kImages = kFolder + "images/";
-inline const std::string kSounds = kFolder + "sound/";
 
 /// Handed from stage to stage.
 struct JamParams {
     std::optional<std::string> fruitId;
 };
 
-class JamStage : public SpecialGame {
+class Stage : public SpecialGame {
 public:
-    explicit JamStage(App& app) : SpecialGame(app, {"cookjam", kCutFruitsScene}) {}
+    explicit Stage(App& app) : SpecialGame(app, kGame) {}
 
 protected:
     /// Far enough to take the menu panel, and what stands on it, out of sight.
     static constexpr double kMenuSlide = 400;
 
     Ref<Image> addImage(Vec2 at, const std::string& file, Size size) const {
-        return view().addAt<Image>(at, kImages + file, size);
+        return view().addAt<Image>(at, kFolder.image(file), size);
     }
 
     /// At the left edge; the ingredients stand on it.
