@@ -8,6 +8,7 @@
 #include "core/libs/navigationbuttons/chooselanguage.hpp"
 #include "core/libs/navigationbuttons/languagereload.hpp"
 #include "core/libs/navigationbuttons/loading.hpp"
+#include "core/scenenames.hpp"
 #include "scenes/album.hpp"
 #include "scenes/gamecompleted.hpp"
 #include "scenes/licensesplash.hpp"
@@ -40,48 +41,48 @@ namespace daybook {
 
 void defineScenes(App& app) {
     // Books
-    app.define<Loading>("core.booksystem.scenes.loading");
     app.define<BookScene>("core.booksystem.scenes.bookscene");
+    app.define<Loading>("core.booksystem.scenes.loading");
 
     // Screens
-    app.define<MbtSplash>("scenes.mbtsplash");
-    app.define<LicenseSplash>("scenes.licensesplash");
-    app.define<MainMenu>("scenes.mainmenu");
-    app.define<Submenu>("scenes.submenu");
-    app.define<GameCompleted>("scenes.gamecompleted");
-    app.define<Album>("scenes.album");
-    app.define<ChooseLanguage>("core.libs.navigationbuttons.chooselanguage");
-    app.define<LanguageReload>("core.libs.navigationbuttons.languagereload");
+    app.define<Album>(kAlbumScene);
+    app.define<ChooseLanguage>(kChooseLanguageOverlay);
+    app.define<GameCompleted>(kGameCompletedOverlay);
+    app.define<LanguageReload>(kLanguageReloadScene);
+    app.define<LicenseSplash>(kLicenseSplashScene);
     app.define<LoadingScreen>("core.libs.navigationbuttons.loading");
-
-    // The kitchen
-    app.define<kitchen::Kitchen>(kitchen::kKitchenScene);
-    app.define<kitchen::Boil>(kitchen::kBoilScene);
-    app.define<kitchen::Fry>(kitchen::kFryScene);
-    app.define<kitchen::Grill>(kitchen::kGrillScene);
-    app.define<kitchen::Microwave>(kitchen::kMicrowaveScene);
-    app.define<kitchen::Mix>(kitchen::kMixScene);
-    app.define<kitchen::Cut>(kitchen::kCutScene);
-    app.define<kitchen::FoodEditor>(kitchen::kFoodEditorScene);
+    app.define<MainMenu>(kMainMenuScene);
+    app.define<MbtSplash>(kMbtSplashScene);
+    app.define<Submenu>(kSubmenuScene);
 
     // Cross-promotion
     app.define<MoreAppsPopup>(kMoreAppsPopup);
     app.define<SingleBannerPopup>(kSingleBannerPopup);
 
-    // Special games
+    // The routine games
     app.define<ReloadScene>(kReloadScene);
     app.define<bathtime::BathTime>(bathtime::kGame.firstScene);
-    app.define<brushteeth::BrushTeeth>(brushteeth::kGame.firstScene);
-    app.define<cookjam::CutFruits>(cookjam::kCutFruitsScene);
-    app.define<cookjam::PreparePot>(cookjam::kPreparePotScene);
-    app.define<cookjam::FillBote>(cookjam::kFillBoteScene);
-    app.define<sheepcounting::SheepCounting>(sheepcounting::kGame.firstScene);
-    app.define<breakfast::SliceFruit>(breakfast::kSliceFruitScene);
+    app.define<bikerace::BikeRace>(bikerace::kGame.firstScene);
     app.define<breakfast::MilkAndCereals>(breakfast::kMilkAndCerealsScene);
     app.define<breakfast::SetTheTable>(breakfast::kSetTheTableScene);
-    app.define<tidyup::TidyUp>(tidyup::kGame.firstScene);
-    app.define<bikerace::BikeRace>(bikerace::kGame.firstScene);
+    app.define<breakfast::SliceFruit>(breakfast::kSliceFruitScene);
+    app.define<brushteeth::BrushTeeth>(brushteeth::kGame.firstScene);
+    app.define<cookjam::CutFruits>(cookjam::kCutFruitsScene);
+    app.define<cookjam::FillBote>(cookjam::kFillBoteScene);
+    app.define<cookjam::PreparePot>(cookjam::kPreparePotScene);
     app.define<feedfishes::FeedFishes>(feedfishes::kGame.firstScene);
+    app.define<sheepcounting::SheepCounting>(sheepcounting::kGame.firstScene);
+    app.define<tidyup::TidyUp>(tidyup::kGame.firstScene);
+
+    // The kitchen
+    app.define<kitchen::Boil>(kitchen::kBoilScene);
+    app.define<kitchen::Cut>(kitchen::kCutScene);
+    app.define<kitchen::FoodEditor>(kitchen::kFoodEditorScene);
+    app.define<kitchen::Fry>(kitchen::kFryScene);
+    app.define<kitchen::Grill>(kitchen::kGrillScene);
+    app.define<kitchen::Kitchen>(kitchen::kKitchenScene);
+    app.define<kitchen::Microwave>(kitchen::kMicrowaveScene);
+    app.define<kitchen::Mix>(kitchen::kMixScene);
 }
 
 } // namespace daybook

@@ -3,11 +3,13 @@
 #include "core/ads/adsmanager.hpp"
 #include "core/ads/oemmanager.hpp"
 #include "core/booksystem/bookmanager.hpp"
+#include "core/commonresources.hpp"
 #include "core/config.hpp"
 #include "core/libs/localize.hpp"
 #include "core/libs/navigationbuttons/backbutton.hpp"
 #include "core/libs/navigationbuttons/devicenavigationbuttonsmanager.hpp"
 #include "core/plugins.hpp"
+#include "core/scenenames.hpp"
 #include "core/soundmanager.hpp"
 #include "core/usersmanagement/progressmanager.hpp"
 #include "engine/display/shapes.hpp"
@@ -28,10 +30,14 @@ constexpr Duration kDefaultAdTimer = 120s;
 constexpr double kDefaultCrossPromotionProb = 10;
 
 constexpr std::pair<const char*, const char*> kStartUpSounds[] = {
-    {"ingame1", "resource/common/music/jazz.mp3"},         {"maintheme", "resource/common/music/happy.mp3"},
-    {"endgame", "resource/common/music/party3.mp3"},       {"splash", "resource/common/music/splash.mp3"},
-    {"gamecompleted", "resource/common/sound/gameok.mp3"}, {"gameok", "resource/common/sound/gameok.mp3"},
-    {"gamewrong", "resource/common/sound/gamewrong.mp3"},  {"tap", "resource/common/sound/tap.mp3"},
+    {"ingame1", "resource/common/music/jazz.mp3"},
+    {"maintheme", "resource/common/music/happy.mp3"},
+    {"endgame", "resource/common/music/party3.mp3"},
+    {"splash", "resource/common/music/splash.mp3"},
+    {"gamecompleted", kGameOkSound},
+    {"gameok", kGameOkSound},
+    {"gamewrong", kGameWrongSound},
+    {"tap", kTapSound},
 };
 
 } // namespace
@@ -90,7 +96,7 @@ App::~App() {
 void App::start() {
     const bool isDevelopers =
         !pBuild.developerDeviceId.empty() && pBuild.developerDeviceId == engine().device().id;
-    gotoScene(isDevelopers ? "scenes.mainmenu" : "scenes.mbtsplash", {.fade = kScreenFade});
+    gotoScene(isDevelopers ? kMainMenuScene : kMbtSplashScene, {.fade = kScreenFade});
 }
 
 void App::prepareEngine() {

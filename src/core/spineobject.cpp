@@ -1,5 +1,6 @@
 #include "core/spineobject.hpp"
 
+#include "core/commonresources.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/engine.hpp"
 #include "engine/skeleton/skeletonview.hpp"
@@ -121,7 +122,7 @@ void SpineObject::report() {
         dispatch(kEventName,
                  SpineEvent{phase, *this, animation->name, keyed ? std::optional(*keyed) : std::nullopt});
         if (keyed && keyed->name == kSoundEvent && !keyed->text.empty())
-            engine().audio().play(File("resource/common/sound/" + keyed->text + ".mp3"));
+            engine().audio().play(commonSound(keyed->text + ".mp3"));
     }
     pIsReporting = false;
 }

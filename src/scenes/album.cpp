@@ -1,5 +1,6 @@
 #include "scenes/album.hpp"
 
+#include "core/commonresources.hpp"
 #include "core/config.hpp"
 #include "core/displayextensions/elasticbutton.hpp"
 #include "core/libs/localize.hpp"
@@ -205,7 +206,7 @@ void Album::place(Sticker& sticker) {
     app().gProgressManager->placeSticker(sticker.pId);
     sticker.to({.position = sticker.pFinal, .scale = 1, .time = kSnapTime, .easing = easing::outQuad});
     burstStars(*pPageGroup, sticker.pFinal);
-    playCommonSound("gameok.mp3");
+    audio().play(kGameOkSound);
 }
 
 void Album::flyBack(Sticker& sticker) {

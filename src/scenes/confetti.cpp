@@ -1,5 +1,6 @@
 #include "scenes/confetti.hpp"
 
+#include "core/look.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/engine.hpp"
 
@@ -27,7 +28,7 @@ void Confetti::createConfetti() {
     const Vec2 start{random.between(1, static_cast<int>(engine().screen().width())), kStartY};
     const int radius = random.between(5, 20);
     const auto shape = addAt<Circle>(start, radius, random.pick(kColors));
-    shape->to({.xScale = 0.0001,
+    shape->to({.xScale = kVanished,
                .time = random.between(500, 1000) * 1ms,
                .easing = easing::thereAndBack,
                .iterations = kForever});

@@ -1,10 +1,13 @@
 #include "scenes/gamecompleted.hpp"
 
 #include "core/ads/adshook.hpp"
+#include "core/commonresources.hpp"
 #include "core/config.hpp"
 #include "core/displayextensions/elasticbutton.hpp"
 #include "core/libs/navigationbuttons/backbutton.hpp"
 #include "core/libs/particledesigner.hpp"
+#include "core/look.hpp"
+#include "core/scenenames.hpp"
 #include "core/spineobject.hpp"
 #include "core/usersmanagement/progressmanager.hpp"
 #include "engine/display/shapes.hpp"
@@ -16,12 +19,10 @@ namespace daybook {
 namespace {
 
 const std::string kImages = "resource/gamecompleted/";
-const std::string kCharacters = "resource/common/characters/";
 constexpr const char* kCloud = "resource/gamecompleted/cloud.png";
 constexpr Size kMainCloudSize{723, 486};
 constexpr Size kSmallCloudSize{451, 302};
 constexpr Size kButtonSize{110, 110};
-constexpr double kTiny = 0.0001;
 constexpr int kVictoryConfetti = 25;
 
 // From the middle of the screen
@@ -55,7 +56,7 @@ void GameCompleted::create() {
     createButtons();
     pMainCloud = view().addAt<Group>(screen().center());
     pMainCloud->add<Image>(kCloud, kMainCloudSize);
-    pMainCloud->setScale(kTiny);
+    pMainCloud->setScale(kVanished);
     // Only now that the overlay has a way out of its own, which no later failure takes away.
     app().gBackButton->hide();
 
@@ -74,20 +75,20 @@ Ref<Group> GameCompleted::addWaitingCloud(double x) {
 
 void GameCompleted::createButtons() {
     pButtonsCloud = addWaitingCloud(kSmallCloudX);
-    newElasticButton(*pButtonsCloud, {-80, 0}, "resource/common/backbutton.png", kButtonSize,
+    newElasticButton(*pButtonsCloud, {-80, 0}, kBackButtonFile, kButtonSize,
                      [this] { app().gBackButton->doAction(); });
     newElasticButton(*pButtonsCloud, {80, 0}, "resource/common/resetbutton.png", kButtonSize,
                      [this] { restartGame(1); });
 }
 
 void GameCompleted::createCheer() {
-    addSkeleton(*pMainCloud, kCharacters + "gamecompleted", {0, 40}, {0.5, -0.5});
+    addSkeleton(*pMainCloud, characterFile("gamecompleted"), {0, 40}, {0.5, -0.5});
     addSkeleton(*pMainCloud, kImages + "cheertext" + cheerSuffix(), {0, 120}, {0.25, -0.25});
 }
 
 void GameCompleted::createConsolation() {
     const auto addKitten = [this](const char* name, double x, double size) {
-        addSkeleton(*pMainCloud, kCharacters + name, {x, 100}, {-size, -size})
+        addSkeleton(*pMainCloud, characterFile(name), {x, 100}, {-size, -size})
             ->setAnimation(0, "wrong", true);
     };
     addKitten("submenudrubbet", -180, 0.2);
@@ -106,7 +107,7 @@ void GameCompleted::createStickerPanel(const std::string& stickerId) {
     pStickerPanel->add<Image>(kImages + "album.png", Size{297, 194});
     pSticker = pStickerPanel->addAt<Image>({0, -50 - size.height * pStickerScale / 2}, sticker->file, size);
     pSticker->visible = false;
-    pSticker->setScale(kTiny);
+    pSticker->setScale(kVanished);
 }
 
 void GameCompleted::didShow() {
@@ -126,20 +127,20 @@ void GameCompleted::didHide() {
 }
 
 void GameCompleted::startVictoryAnimation() {
-    growMainCloud([this] { playSound("crowd"); });
+    growMainCloud([this] { audio().play(commonSound("crowd.mp3")); });
     if (pSticker)
         giveSticker(kStickerDelay);
     else
         showPlayAgainButtons(kButtonsDelay);
     sounds().playMusic("endgame", kForever);
-    playSound("3meow" + cheerSuffix());
+    audio().play(commonSound("3meow" + cheerSuffix() + ".mp3"));
 }
 
 void GameCompleted::startDefeatAnimation() {
     growMainCloud([this] { sounds().directPlayVoiceOff("game_lost.mp3"); });
     showPlayAgainButtons(kButtonsDelay);
     sounds().stopMusic();
-    playSound("losefanfare");
+    audio().play(commonSound("losefanfare.mp3"));
 }
 
 void GameCompleted::growMainCloud(Callback onGrown) {
@@ -187,10 +188,10 @@ void GameCompleted::revealSticker() {
     pSticker->visible = true;
     pStickerPanel->onTap([this] {
         sounds().playFX("tap");
-        app().gotoScene("scenes.album", {.fade = kScreenFade});
+        app().gotoScene(kAlbumScene, {.fade = kScreenFade});
     });
     burstStars(*pStickerPanel, pSticker->position);
-    playSound("gameok");
+    audio().play(kGameOkSound);
 }
 
 void GameCompleted::restartGame(int level) {
@@ -207,10 +208,6 @@ void GameCompleted::restartGame(int level) {
 
 std::string GameCompleted::cheerSuffix() const {
     return app().gConfig->getLanguage() == "ru" ? "_ru" : "";
-}
-
-void GameCompleted::playSound(const std::string& name) {
-    audio().play(File("resource/common/sound/" + name + ".mp3"));
 }
 
 } // namespace daybook

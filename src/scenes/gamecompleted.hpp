@@ -36,7 +36,6 @@ private:
 
     /// "_ru" for Russian, which has a cheer of its own.
     std::string cheerSuffix() const;
-    void playSound(const std::string& name);
 
     GameCompletedParams pParams;
     Ref<Group> pMainCloud;

@@ -1,9 +1,12 @@
 #include "scenes/licensesplash.hpp"
 
 #include "core/booksystem/sceneitems/elasticbutton.hpp"
+#include "core/commonresources.hpp"
 #include "core/config.hpp"
 #include "core/libs/navigationbuttons/backbutton.hpp"
 #include "core/libs/navigationbuttons/optionsmenu.hpp"
+#include "core/look.hpp"
+#include "core/scenenames.hpp"
 #include "core/spineobject.hpp"
 #include "engine/system/links.hpp"
 #include "engine/time/tweens.hpp"
@@ -32,7 +35,7 @@ void LicenseSplash::build() {
     backdrop->swallowTouches();
     if (!buildLayout("resource/splash/licensesplash/", "licensesplash.xml"))
         return;
-    pLayer.group("logo")->setScale(0.0001);
+    pLayer.group("logo")->setScale(kVanished);
     startClouds();
     setUpPrivacyLink();
     addOptionsMenu();
@@ -92,8 +95,8 @@ void LicenseSplash::animationIn() {
 void LicenseSplash::animationOut() {
     if (std::exchange(pIsLeaving, true))
         return;
-    after(kFarewellTime, [this] { app().gotoScene("scenes.mainmenu", {.fade = kScreenFade}); });
-    playCommonSound("meow.mp3");
+    after(kFarewellTime, [this] { app().gotoScene(kMainMenuScene, {.fade = kScreenFade}); });
+    audio().play(commonSound("meow.mp3"));
     if (!pLayer.pDisplayGroup)
         return;
     for (const char* id : kKittens) {

@@ -1,8 +1,10 @@
 #include "scenes/mainmenu.hpp"
 
 #include "core/booksystem/sceneitems/elasticbutton.hpp"
+#include "core/commonresources.hpp"
 #include "core/libs/navigationbuttons/backbutton.hpp"
 #include "core/libs/navigationbuttons/optionsmenu.hpp"
+#include "core/scenenames.hpp"
 #include "core/spineobject.hpp"
 #include "engine/input/drag.hpp"
 #include "engine/time/tweens.hpp"
@@ -32,7 +34,7 @@ void MainMenu::build() {
     for (const char* bookId : {"dawn", "day", "sunset", "night"})
         onTouchButton(bookId);
     pLayer.item<ElasticButtonItem>("buttonstickers")->setCallback([this] {
-        app().gotoScene("scenes.album", {.fade = kScreenFade});
+        app().gotoScene(kAlbumScene, {.fade = kScreenFade});
     });
 
     auto& widgets = app().kept<MainMenuWidgets>();
@@ -68,7 +70,7 @@ void MainMenu::onTouchButton(const std::string& bookId) {
 void MainMenu::openBook(const BookButton& button) {
     pCanPress = false;
     pTimer = after(kOpeningTime, [this, bookId = button.bookId] {
-        app().gotoScene("scenes.submenu", {.fade = kScreenFade, .params = SubmenuParams{bookId}});
+        app().gotoScene(kSubmenuScene, {.fade = kScreenFade, .params = SubmenuParams{bookId}});
     });
 
     sounds().playFX("tap");
@@ -79,7 +81,7 @@ void MainMenu::openBook(const BookButton& button) {
     button.book->setAnimation(0, "press", true);
     for (int n = 1; n <= kCatCount; ++n)
         pLayer.group<SpineObject>(fmt::format("cat{}", n))->setAnimation(0, "action", false);
-    playCommonSound("meow.mp3");
+    audio().play(commonSound("meow.mp3"));
 }
 
 } // namespace daybook

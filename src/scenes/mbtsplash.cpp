@@ -1,6 +1,8 @@
 #include "scenes/mbtsplash.hpp"
 
+#include "core/commonresources.hpp"
 #include "core/libs/navigationbuttons/backbutton.hpp"
+#include "core/scenenames.hpp"
 
 namespace daybook {
 namespace {
@@ -16,16 +18,16 @@ void MbtSplash::build() {
 }
 
 void MbtSplash::didShow() {
-    after(kShowTime, [this] { app().gotoScene("scenes.licensesplash", {.fade = kScreenFade}); });
+    after(kShowTime, [this] { app().gotoScene(kLicenseSplashScene, {.fade = kScreenFade}); });
     if (pLayer.pDisplayGroup)
         after(kHatchTime, [this] { hatch(); });
-    playCommonSound("mobbleton.mp3");
+    audio().play(commonSound("mobbleton.mp3"));
 }
 
 void MbtSplash::hatch() {
     pLayer.group("dragon1")->visible = false;
     pLayer.group("dragon2")->visible = true;
-    playCommonSound("crowd.mp3");
+    audio().play(commonSound("crowd.mp3"));
 }
 
 } // namespace daybook

@@ -41,8 +41,4 @@ Ref<OptionsMenu> MenuScreen::addOptionsMenu() {
                                                                .direction = OptionsMenu::Direction::Down});
 }
 
-void MenuScreen::playCommonSound(const std::string& file) {
-    audio().play(File("resource/common/sound/" + file));
-}
-
 } // namespace daybook

@@ -27,7 +27,6 @@ protected:
     void promptOnce(const std::string& key, const std::string& voiceFile);
     /// The fold-out with the language button and the music switch.
     Ref<OptionsMenu> addOptionsMenu();
-    void playCommonSound(const std::string& file);
 
     SceneLayer pLayer;
 };

@@ -3,6 +3,7 @@
 #include "core/app.hpp"
 #include "core/booksystem/sceneitems/elasticbutton.hpp"
 #include "core/booksystem/sceneitems/simpletext.hpp"
+#include "core/commonresources.hpp"
 #include "core/config.hpp"
 #include "core/libs/localize.hpp"
 #include "core/libs/xmlparser.hpp"
@@ -75,12 +76,12 @@ void ParentalGate::onTapButton(int digit) {
     if (result->getText().size() < kMostDigits)
         result->changeText(result->getText() + std::to_string(digit));
     else
-        engine().audio().play(File("resource/common/sound/gamesnap.mp3"));
+        engine().audio().play(commonSound("gamesnap.mp3"));
 }
 
 void ParentalGate::checkResult() {
     if (toNumber(text("result")->getText()) != pSolution) {
-        engine().audio().play(File("resource/common/sound/gamewrong.mp3"));
+        engine().audio().play(kGameWrongSound);
         reset();
         return;
     }

@@ -1,5 +1,6 @@
 #include "core/displayextensions/elasticbutton.hpp"
 
+#include "core/commonresources.hpp"
 #include "core/displayextensions/squash.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/display/shapes.hpp"
@@ -13,8 +14,7 @@ constexpr Duration kSpringTime = 1000ms;
 } // namespace
 
 ElasticButton::ElasticButton(Engine& engine, const File& image, Size size, Callback callback)
-    : AnchoredGroup(engine), pCallback(std::move(callback)),
-      pSound(engine.audio().load("resource/common/sound/tap.mp3")) {
+    : AnchoredGroup(engine), pCallback(std::move(callback)), pSound(engine.audio().load(kTapSound)) {
     add<Image>(image, size);
     squashOnPress(*this, {.springTime = kSpringTime,
                           .when = [this] { return pEnabled; },

@@ -1,5 +1,6 @@
 #include "core/displayextensions/slider.hpp"
 
+#include "core/commonresources.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/input/drag.hpp"
 
@@ -21,7 +22,7 @@ Slider::Slider(Engine& engine, const SliderOptions& options) : AnchoredGroup(eng
     pTrack = along * length;
 
     add<Line>(along * -kOverhang, pTrack + along * kOverhang, 6, Color::hex(0xed2138));
-    pKnob = add<Image>("resource/common/backbutton.png", Size{60, 60});
+    pKnob = add<Image>(kBackButtonFile, Size{60, 60});
     if (options.text) {
         const TextStyle style{.fontSize = options.fontSize, .width = length - 50};
         addAt<Text>({-20, kLabelY}, *options.text, style, options.textColor)->anchor.x = 0;

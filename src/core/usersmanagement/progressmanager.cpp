@@ -3,6 +3,7 @@
 #include "core/app.hpp"
 #include "core/booksystem/bookmanager.hpp"
 #include "core/libs/tabletofile.hpp"
+#include "core/scenenames.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene/scenemanager.hpp"
 
@@ -86,7 +87,7 @@ void ProgressManager::gameCompleted(ReplayableGame& game, GameResult data) {
     const BookManager& book = *pApp.gBookManager;
     const std::string gameId = game.pName.value_or(book.getCurrentSceneName().value_or(""));
 
-    pApp.engine().scenes().showOverlay("scenes.gamecompleted",
+    pApp.engine().scenes().showOverlay(kGameCompletedOverlay,
                                        {.params = GameCompletedParams{game.asReplayable(), data}});
     completeGame(book.pId, gameId);
     pApp.analyticsLog("game_completed", {{"game_id", gameId}});

@@ -1,8 +1,10 @@
 #include "specialgames/bikerace/bikerace.hpp"
 
+#include "core/commonresources.hpp"
 #include "core/displayextensions/advancedtext.hpp"
 #include "core/displayextensions/elasticbutton.hpp"
 #include "core/libs/instructions/tap.hpp"
+#include "core/look.hpp"
 #include "engine/base/log.hpp"
 #include "engine/display/shapes.hpp"
 
@@ -171,7 +173,7 @@ void BikeRace::finish(Bike& winner) {
                .time = kGlideTime,
                .easing = easing::outQuad,
                .onComplete = [this, result] { ringBell(result); }});
-    audio().play("resource/common/sound/crowd.mp3");
+    audio().play(commonSound("crowd.mp3"));
 }
 
 void BikeRace::ringBell(GameResult result) {

@@ -1,5 +1,6 @@
 #include "specialgames/breakfast/setthetable.hpp"
 
+#include "core/commonresources.hpp"
 #include "core/libs/instructions/drag.hpp"
 #include "core/libs/particledesigner.hpp"
 

@@ -1,5 +1,6 @@
 #include "specialgames/breakfast/slicefruit.hpp"
 
+#include "core/commonresources.hpp"
 #include "core/libs/instructions/drag.hpp"
 #include "engine/display/outline.hpp"
 #include "engine/input/input.hpp"

@@ -1,6 +1,8 @@
 #include "specialgames/breakfast/stage.hpp"
 
+#include "core/commonresources.hpp"
 #include "core/displayextensions/squash.hpp"
+#include "core/look.hpp"
 
 namespace daybook::breakfast {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/coreinit.hpp"
 #include "core/libs/instructions/accelerometer.hpp"
+#include "core/look.hpp"
 #include "engine/input/input.hpp"
 #include "specialgames/common/tiltslider.hpp"
 
@@ -228,7 +229,7 @@ Snap BrushTeeth::onStep4ItemTouch() {
 
 void BrushTeeth::drink() {
     pGlassWater->to({.xScale = 0.8,
-                     .yScale = 0.0001,
+                     .yScale = kVanished,
                      .time = 1500ms,
                      .delay = 500ms,
                      .onStart = [this] { sounds().playFX("drink"); },

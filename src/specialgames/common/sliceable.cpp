@@ -1,6 +1,7 @@
 #include "specialgames/common/sliceable.hpp"
 
 #include "core/libs/geometry.hpp"
+#include "core/look.hpp"
 #include "engine/display/outline.hpp"
 #include "engine/engine.hpp"
 
@@ -11,7 +12,6 @@ namespace daybook {
 namespace {
 
 constexpr std::size_t kBodyCorners = 8;
-constexpr Color kInk = Color::hex(0x4a3352);
 constexpr double kInkWidth = 5;
 
 /// With a point every few units, so that an even stride through the points is an even stride around the rim.

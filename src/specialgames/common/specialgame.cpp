@@ -1,8 +1,10 @@
 #include "specialgames/common/specialgame.hpp"
 
+#include "core/commonresources.hpp"
 #include "core/displayextensions/speechbutton.hpp"
 #include "core/libs/instructions/ingamecharacter.hpp"
 #include "core/libs/particledesigner.hpp"
+#include "core/look.hpp"
 #include "core/usersmanagement/progressmanager.hpp"
 #include "engine/time/tweens.hpp"
 #include "specialgames/reloadscene.hpp"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/appscene.hpp"
+#include "core/commonresources.hpp"
 #include "core/libs/instructions/hint.hpp"
 #include "core/replayablegame.hpp"
 #include "specialgames/common/gamenames.hpp"
@@ -12,16 +13,9 @@ namespace daybook {
 class InGameCharacter;
 class SpeechButton;
 
-inline constexpr const char* kGameOkSound = "resource/common/sound/gameok.mp3";
-inline constexpr const char* kGameWrongSound = "resource/common/sound/gamewrong.mp3";
-inline constexpr const char* kGameCompletedSound = "resource/common/sound/gamecompleted.mp3";
-inline constexpr const char* kCheerSound = "resource/common/sound/yeey.mp3";
-
 inline constexpr const char* kPlayButtonFile = "resource/common/playbutton_big.png";
 /// Of the play button that is the reward of a stage.
 inline constexpr Size kRewardSize{200, 200};
-/// The scale of what is yet to spring up.
-inline constexpr double kVanished = 0.0001;
 
 /// The cat who looks in from the bottom-left corner.
 struct Companion {

@@ -1,6 +1,7 @@
 #include "specialgames/common/splash.hpp"
 
 #include "core/libs/particledesigner.hpp"
+#include "core/look.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/engine.hpp"
@@ -15,7 +16,7 @@ void Splash::stain(Group& parent, Vec2 from, Vec2 to) const {
     image.fill.color = color;
     image.fill.brightness = -random.between(1, 30) / 100.0;
     image.alpha = random.between(40, 70) / 100.0;
-    image.setScale(0.0001);
+    image.setScale(kVanished);
     image.to({.position = to, .scale = 1, .time = Duration(random.between(20, 60))});
     image.to({.y = to.y + random.between(10, 15),
               .alpha = 0,

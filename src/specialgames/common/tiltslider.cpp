@@ -1,13 +1,12 @@
 #include "specialgames/common/tiltslider.hpp"
 
+#include "core/look.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/input/drag.hpp"
 
 namespace daybook {
 namespace {
 
-constexpr Color kCream = Color::hex(0xfffaf0);
-constexpr Color kInk = Color::hex(0x4a3352);
 constexpr double kTrackThickness = 22;
 constexpr Size kGrip{90, 90};
 

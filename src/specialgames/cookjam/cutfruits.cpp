@@ -1,5 +1,6 @@
 #include "specialgames/cookjam/cutfruits.hpp"
 
+#include "core/commonresources.hpp"
 #include "core/displayextensions/elasticbutton.hpp"
 #include "core/libs/instructions/cut.hpp"
 #include "core/libs/instructions/tap.hpp"

@@ -1,5 +1,6 @@
 #include "specialgames/deredadovevi/appliance.hpp"
 
+#include "core/look.hpp"
 #include "engine/physics/physics.hpp"
 #include "specialgames/deredadovevi/effects.hpp"
 
@@ -64,7 +65,7 @@ std::vector<Ref<DisplayObject>> Appliance::addBubbles(const BubbleLook& look,
         bubble.name = "bubble";
         bubble.stroke = look.stroke;
         bubble.setMask(kFolder.image("boil/bubblemask.png"));
-        bubble.setScale(0.0001);
+        bubble.setScale(kVanished);
         bubble.to({.scale = 1, .time = 300ms, .easing = easing::thereAndBack, .onComplete = [&bubble] {
                        bubble.remove();
                    }});

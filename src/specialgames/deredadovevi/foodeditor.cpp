@@ -1,17 +1,18 @@
 #include "specialgames/deredadovevi/foodeditor.hpp"
 
+#include "core/commonresources.hpp"
 #include "core/displayextensions/elasticbutton.hpp"
 #include "core/displayextensions/slider.hpp"
 #include "core/displayextensions/togglebutton.hpp"
 #include "core/libs/navigationbuttons/backbutton.hpp"
 #include "core/libs/xmlparser.hpp"
+#include "core/look.hpp"
 #include "specialgames/deredadovevi/names.hpp"
 #include "specialgames/deredadovevi/objecthelper.hpp"
 
 namespace daybook::kitchen {
 namespace {
 
-constexpr Color kInk = Color::hex(0x4a3352);
 constexpr Color kPlateRim = Color::hex(0xa8d4ee);
 constexpr double kFontSize = 20;
 // The two pages of the cookbook, whose picture has a sign beside every control
@@ -44,8 +45,7 @@ void FoodEditor::create() {
             view().addAt<Group>({screen().center().x + step * fromMiddle, screen().height() - 40});
         side->name = step < 0 ? "previous" : "next";
         side->scale.x = -step;
-        newElasticButton(*side, {}, "resource/common/backbutton.png", {80, 80},
-                         [this, step] { nextFood(step); });
+        newElasticButton(*side, {}, kBackButtonFile, {80, 80}, [this, step] { nextFood(step); });
     }
     app().gBackButton->hide();
 }

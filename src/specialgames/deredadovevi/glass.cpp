@@ -1,5 +1,6 @@
 #include "specialgames/deredadovevi/glass.hpp"
 
+#include "core/look.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/drag.hpp"
 #include "specialgames/deredadovevi/effects.hpp"
@@ -10,7 +11,6 @@ namespace daybook::kitchen {
 namespace {
 
 constexpr Size kSize{189, 238};
-constexpr double kEmpty = 0.0001;
 constexpr double kDregs = 0.3;
 constexpr double kReach = 200;
 constexpr double kOffScreen = 100;
@@ -60,7 +60,7 @@ void Glass::show(std::optional<Color> color) {
 
 void Glass::hide() {
     position.x = engine().screen().width() + kOffScreen;
-    pLiquidBack->scale.y = pLiquidFront->scale.y = kEmpty;
+    pLiquidBack->scale.y = pLiquidFront->scale.y = kVanished;
     pState = State::Hidden;
     pSpeed = 0;
     // The kitchen slides aside for its panels, which would bring a glass parked beside it into view.

@@ -1,9 +1,11 @@
 #include "specialgames/deredadovevi/kitchen.hpp"
 
+#include "core/commonresources.hpp"
 #include "core/displayextensions/speechbutton.hpp"
 #include "core/libs/instructions/tap.hpp"
 #include "core/libs/navigationbuttons/backbutton.hpp"
 #include "core/libs/particledesigner.hpp"
+#include "core/look.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/physics.hpp"
 #include "specialgames/common/cutter.hpp"
@@ -192,7 +194,7 @@ Ref<Food> Kitchen::copyFromFridge(Food& item, Vec2 at) {
 
 void Kitchen::onTapItemFromFridge(Food& item) {
     const Vec2 at = screen().center() + kServingPlace;
-    audio().play(File{"resource/common/sound/gameok.mp3"});
+    audio().play(kGameOkSound);
     after(2s, [stars = burstStars(view(), at)] { stars->remove(); });
     leaveItemInTheKitchen(*copyFromFridge(item, at));
 }
@@ -319,7 +321,7 @@ void Kitchen::offer(Food& food) {
     }
     food.to({.position = pCharacter->mouth(),
              .xScale = 0.001,
-             .yScale = 0.0001,
+             .yScale = kVanished,
              .time = kGlideTime,
              .easing = easing::outQuad,
              .onComplete = [this, &food, taste] { giveFood(food, taste); }});

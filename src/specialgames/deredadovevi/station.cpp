@@ -1,6 +1,7 @@
 #include "specialgames/deredadovevi/station.hpp"
 
 #include "core/ads/adshook.hpp"
+#include "core/commonresources.hpp"
 #include "core/displayextensions/elasticbutton.hpp"
 #include "core/libs/navigationbuttons/backbutton.hpp"
 #include "engine/physics/physics.hpp"
@@ -61,7 +62,7 @@ Ref<Image> Station::addImage(const std::string& file, Vec2 offset, Size size) co
 
 Ref<DisplayObject> Station::addBackButton(Callback onPress) {
     return newElasticButton(view(), {screen().width() - app().gWideScreenCorrection - 60, 60},
-                            "resource/common/backbutton.png", {100, 100}, std::move(onPress));
+                            kBackButtonFile, {100, 100}, std::move(onPress));
 }
 
 void Station::goBack() {

@@ -1,6 +1,7 @@
 #include "specialgames/feedfishes/feedfishes.hpp"
 
 #include "core/booksystem/sceneitems/progressbar.hpp"
+#include "core/commonresources.hpp"
 #include "core/displayextensions/squash.hpp"
 #include "core/libs/instructions/drag.hpp"
 #include "core/libs/instructions/tap.hpp"

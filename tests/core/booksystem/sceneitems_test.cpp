@@ -5,6 +5,7 @@
 #include "core/booksystem/sceneitems/emitter.hpp"
 #include "core/booksystem/sceneitems/progressbar.hpp"
 #include "core/booksystem/sceneitems/simpletext.hpp"
+#include "core/commonresources.hpp"
 #include "core/coreinit.hpp"
 #include "core/libs/localize.hpp"
 #include "core/libs/particledesigner.hpp"

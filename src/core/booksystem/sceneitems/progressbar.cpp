@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/progressbar.hpp"
 
 #include "core/libs/particledesigner.hpp"
+#include "core/look.hpp"
 #include "engine/engine.hpp"
 #include "engine/time/tweens.hpp"
 
@@ -13,7 +14,6 @@ constexpr Size kDefaultSize{80, 445};
 constexpr Size kFrameSize{85, 462};
 constexpr Color kFillColor = Color::hex(0x9cd7f4);
 constexpr Duration kFillTime = 300ms;
-constexpr double kEmpty = 0.0001;
 constexpr double kLowest = 0.00001;
 
 } // namespace
@@ -29,7 +29,7 @@ void ProgressBar::build() {
 
 void ProgressBar::reset() {
     pBar->cancelTweens();
-    pBar->scale.y = kEmpty;
+    pBar->scale.y = kVanished;
 }
 
 void ProgressBar::update(double iteration, double maxIterations) {

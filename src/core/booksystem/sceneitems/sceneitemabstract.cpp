@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/sceneitemabstract.hpp"
 
 #include "core/app.hpp"
+#include "core/commonresources.hpp"
 #include "engine/engine.hpp"
 
 namespace daybook {

@@ -16,8 +16,6 @@ namespace daybook {
 class App;
 class SceneItemAbstract;
 
-inline constexpr const char* kCommonResources = "resource/common/";
-
 struct ItemSource {
     std::string id;
     XmlNode itemXML;

@@ -1,6 +1,7 @@
 #include "core/booksystem/scenes/bookscene.hpp"
 
 #include "core/booksystem/bookmanager.hpp"
+#include "core/commonresources.hpp"
 #include "core/config.hpp"
 #include "engine/input/input.hpp"
 

@@ -6,6 +6,7 @@
 #include "core/displayextensions/squash.hpp"
 #include "core/libs/crossselling/applist.hpp"
 #include "core/libs/crossselling/moreappspopup.hpp"
+#include "core/look.hpp"
 
 namespace daybook {
 namespace {
@@ -19,7 +20,7 @@ constexpr double kCornerInset = 80;
 MoreAppsButton::MoreAppsButton(Engine& engine, App& app) : Group(engine), pApp(app) {
     add<Image>("resource/common/moreappsframe.png", Size{169, 175});
     visible = false;
-    setScale(0.0001);
+    setScale(kVanished);
     squashOnPress(*this, {.onPress = [this] { pTimer2.cancel(); }, .onRelease = [this] { release(); }});
     onTouch([this](const Touch& touch) { return onButtonTouch(touch); });
     engine.network().get(*this, app.build().fileEndpoint + kButtonListPath,

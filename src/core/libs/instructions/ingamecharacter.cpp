@@ -1,6 +1,7 @@
 #include "core/libs/instructions/ingamecharacter.hpp"
 
 #include "core/app.hpp"
+#include "core/commonresources.hpp"
 #include "core/spineobject.hpp"
 #include "engine/engine.hpp"
 
@@ -24,7 +25,7 @@ Vec2 showPosition(const InGameCharacterOptions& options, const Screen& screen) {
 InGameCharacter::InGameCharacter(Engine& engine, const InGameCharacterOptions& options)
     : Group(engine), pCharacterName(options.characterName),
       pCharacter(add<SpineObject>(
-          SpineOptions{.skeletonFile = fmt::format("resource/common/characters/{}.json", pCharacterName)})),
+          SpineOptions{.skeletonFile = characterFile(fmt::format("{}.json", pCharacterName))})),
       pShowPosition(showPosition(options, engine.screen())) {
     const bool fromRight = options.appearFrom == "right";
     pCharacter->scale = {fromRight ? options.scale : -options.scale, -options.scale};

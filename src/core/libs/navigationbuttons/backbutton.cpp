@@ -1,7 +1,9 @@
 #include "core/libs/navigationbuttons/backbutton.hpp"
 
 #include "core/app.hpp"
+#include "core/commonresources.hpp"
 #include "core/displayextensions/squash.hpp"
+#include "core/scenenames.hpp"
 #include "core/soundmanager.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/engine.hpp"
@@ -19,10 +21,10 @@ struct WayBack {
 };
 
 constexpr WayBack kWaysBack[] = {
-    {"submenu", "scenes.mainmenu"},
-    {"bookscene", "scenes.submenu"},
-    {"specialgames", "scenes.submenu"},
-    {"album", "scenes.mainmenu"},
+    {"submenu", kMainMenuScene},
+    {"bookscene", kSubmenuScene},
+    {"specialgames", kSubmenuScene},
+    {"album", kMainMenuScene},
 };
 
 } // namespace
@@ -30,8 +32,7 @@ constexpr WayBack kWaysBack[] = {
 BackButton::BackButton(App& app, Vec2 position) : pApp(app) {
     Group& stage = app.engine().stage();
     // Even without its picture there has to be a way back.
-    if (!app.engine().log().guard(
-            [&] { pDisplayGroup = stage.add<Image>("resource/common/backbutton.png", kSize); }))
+    if (!app.engine().log().guard([&] { pDisplayGroup = stage.add<Image>(kBackButtonFile, kSize); }))
         pDisplayGroup = stage.add<Circle>(kSize.width / 2);
     pDisplayGroup->position = position;
     squashOnPress(*pDisplayGroup, {.springTime = kSpringTime,

@@ -4,6 +4,7 @@
 #include "core/displayextensions/elasticbutton.hpp"
 #include "core/libs/localize.hpp"
 #include "core/libs/navigationbuttons/languagereload.hpp"
+#include "core/scenenames.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/display/text.hpp"
 
@@ -73,8 +74,7 @@ void ChooseLanguage::changeLanguage(const std::string& code) {
     app().gConfig->forceLanguage(code);
     // The app's timer, not the chooser's: a second tap closes the chooser, and the reload must still come.
     app().after(200ms, [&app = app(), target = params<LanguageParams>()] {
-        app.gotoScene("core.libs.navigationbuttons.languagereload",
-                      {.fade = LanguageReload::kFade, .params = target}, History::Skip);
+        app.gotoScene(kLanguageReloadScene, {.fade = LanguageReload::kFade, .params = target}, History::Skip);
     });
 }
 

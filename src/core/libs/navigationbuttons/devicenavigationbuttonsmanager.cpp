@@ -3,6 +3,7 @@
 #include "core/app.hpp"
 #include "core/config.hpp"
 #include "core/libs/navigationbuttons/backbutton.hpp"
+#include "core/scenenames.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
 
@@ -32,13 +33,13 @@ void DeviceNavigationButtonsManager::navigationActions() {
     if (pApp.gConfig->pBackButtonExits)
         engine().requestExit();
     else if (overlay && nameHolds(*overlay, "gamecompleted"))
-        pApp.gotoScene("scenes.submenu", {.fade = kScreenFade});
+        pApp.gotoScene(kSubmenuScene, {.fade = kScreenFade});
     else if (overlay)
         pApp.scenes().hideOverlay();
     else if (nameHolds(scene, "licensesplash"))
         engine().requestExit();
     else if (nameHolds(scene, "mainmenu"))
-        pApp.gotoScene("scenes.licensesplash", {.fade = kScreenFade});
+        pApp.gotoScene(kLicenseSplashScene, {.fade = kScreenFade});
     else
         pApp.gBackButton->doAction();
 }

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "core/appscene.hpp"
+#include "core/scenenames.hpp"
 
 namespace daybook {
 
 /// The parameters of the language chooser and of the reload.
 struct LanguageParams {
     /// Where a change of language ends.
-    std::string scene = "scenes.mainmenu";
+    std::string scene = kMainMenuScene;
 };
 
 class LanguageReload : public AppScene {

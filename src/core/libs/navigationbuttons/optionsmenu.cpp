@@ -4,6 +4,7 @@
 #include "core/config.hpp"
 #include "core/displayextensions/squash.hpp"
 #include "core/libs/localize.hpp"
+#include "core/scenenames.hpp"
 #include "core/soundmanager.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/display/text.hpp"
@@ -92,7 +93,7 @@ void OptionsMenu::runBuiltInAction(const std::string& file) {
     if (file == "musicon")
         toggleMusic();
     else if (file == "languagebutton")
-        pApp.scenes().showOverlay("core.libs.navigationbuttons.chooselanguage", {.fade = kScreenFade});
+        pApp.scenes().showOverlay(kChooseLanguageOverlay, {.fade = kScreenFade});
     else if (file == "ratebutton")
         rateIt();
 }

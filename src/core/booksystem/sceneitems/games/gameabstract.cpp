@@ -2,18 +2,17 @@
 
 #include "core/app.hpp"
 #include "core/booksystem/bookmanager.hpp"
+#include "core/commonresources.hpp"
 #include "core/coreinit.hpp"
 #include "core/libs/tablehelper.hpp"
+#include "core/look.hpp"
 #include "engine/time/tweens.hpp"
 
 namespace daybook {
 namespace {
 
 constexpr const char* kMusic = "ingame1";
-constexpr const char* kCheer = "resource/common/sound/yeey.mp3";
-constexpr const char* kSigh = "resource/common/sound/losegame.mp3";
 constexpr double kOverlayAlpha = 0.85;
-constexpr double kVanished = 0.0001;
 constexpr Duration kPopInDelay = 500ms;
 constexpr Duration kPopInTime = 700ms;
 constexpr Duration kFirstIterationDelay = 1000ms;
@@ -272,12 +271,12 @@ void GameAbstract::react(const std::string& animation) {
 }
 
 void GameAbstract::cheer() {
-    audio().play(kCheer);
+    audio().play(kCheerSound);
     react("ok");
 }
 
 void GameAbstract::commiserate() {
-    audio().play(kSigh);
+    audio().play(commonSound("losegame.mp3"));
     react("wrong");
 }
 

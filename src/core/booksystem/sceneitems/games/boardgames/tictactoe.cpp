@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/games/boardgames/tictactoe.hpp"
 
 #include "core/app.hpp"
+#include "core/commonresources.hpp"
 #include "core/libs/instructions/tap.hpp"
 #include "core/libs/localize.hpp"
 
@@ -38,8 +39,8 @@ void TicTacToe::build() {
 }
 
 Ref<SpineObject> TicTacToe::addCharacter(const std::string& skeleton, Vec2 at, Vec2 scale) {
-    const auto character = pGameGroup->add<SpineObject>(
-        SpineOptions{.skeletonFile = "resource/common/characters/" + skeleton, .position = at});
+    const auto character =
+        pGameGroup->add<SpineObject>(SpineOptions{.skeletonFile = characterFile(skeleton), .position = at});
     character->scale = scale;
     return character;
 }

@@ -1,5 +1,7 @@
 #include "core/booksystem/sceneitems/games/maths/onlookers.hpp"
 
+#include "core/commonresources.hpp"
+
 namespace daybook::maths {
 namespace {
 
@@ -14,9 +16,8 @@ Onlookers::Onlookers(Engine& engine, const Stands& stands) : Group(engine) {
 }
 
 void Onlookers::addKitten(std::string_view kitten, Stand stand) {
-    const auto skeleton = add<SpineObject>(
-        SpineOptions{.skeletonFile = fmt::format("resource/common/characters/submenu{}.json", kitten),
-                     .position = stand.feet});
+    const auto skeleton = add<SpineObject>(SpineOptions{
+        .skeletonFile = characterFile(fmt::format("submenu{}.json", kitten)), .position = stand.feet});
     // Upright, and facing left.
     skeleton->setScale(-stand.scale);
     pKittens.push_back(skeleton);

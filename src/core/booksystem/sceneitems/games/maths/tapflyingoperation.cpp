@@ -3,13 +3,13 @@
 #include "core/coreinit.hpp"
 #include "core/libs/instructions/tap.hpp"
 #include "core/libs/tablehelper.hpp"
+#include "core/look.hpp"
 
 namespace daybook::maths {
 namespace {
 
 constexpr Vec2 kHintRest{100, 100};
 constexpr Vec2 kHintOffset{0, 50};
-constexpr double kVanished = 0.0001;
 constexpr double kTappedScale = 0.5;
 constexpr Duration kPopTime = 700ms;
 constexpr Duration kFirstFlyerDelay = 1000ms;

@@ -2,6 +2,7 @@
 
 #include "core/app.hpp"
 #include "core/libs/tablehelper.hpp"
+#include "core/look.hpp"
 
 namespace daybook::memory {
 namespace {
@@ -16,7 +17,6 @@ constexpr Duration kBlinkTime = 300ms;
 constexpr Duration kPauseBeforeMixing = 400ms;
 constexpr Duration kSlideTime = 500ms;
 
-constexpr double kVanished = 0.0001;
 constexpr Duration kPopOutTime = 700ms;
 constexpr Duration kRevealDelay = 500ms;
 constexpr Duration kRetryDelay = 3000ms;

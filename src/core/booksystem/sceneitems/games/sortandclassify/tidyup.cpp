@@ -3,6 +3,7 @@
 #include "core/coreinit.hpp"
 #include "core/libs/particledesigner.hpp"
 #include "core/libs/tablehelper.hpp"
+#include "core/look.hpp"
 
 namespace daybook::sortandclassify {
 namespace {
