@@ -48,8 +48,8 @@ void BrushTeeth::create() {
 }
 
 void BrushTeeth::takeItems() {
-    pSmallBrush = {pLayer.group("step1smallbrush1"), pLayer.group("brushplaceholder")};
-    pSmallTube = {pLayer.group("step1smalltube1"), pLayer.group("teethpasteplaceholder")};
+    pSelectedBrush = {pLayer.group("step1smallbrush1"), pLayer.group("brushplaceholder")};
+    pSelectedTube = {pLayer.group("step1smalltube1"), pLayer.group("teethpasteplaceholder")};
     pLeftHand = pLayer.group("lefthand");
     pRightHand = pLayer.group("righthand");
 
@@ -124,9 +124,9 @@ void BrushTeeth::endUse(Group& tool, Vec2 at) const {
 
 void BrushTeeth::armTaking() {
     speak("brushteeth_intro.mp3");
-    for (Belonging* belonging : {&pSmallBrush, &pSmallTube})
+    for (Belonging* belonging : {&pSelectedBrush, &pSelectedTube})
         dragAndSnap(*belonging->item, onStep1ItemTouch(*belonging));
-    showDragHint(pSmallBrush.item->position, pSmallBrush.placeholder->position);
+    showDragHint(pSelectedBrush.item->position, pSelectedBrush.placeholder->position);
 }
 
 Snap BrushTeeth::onStep1ItemTouch(Belonging& belonging) {
@@ -149,7 +149,7 @@ void BrushTeeth::place(Belonging& belonging) {
     belonging.placeholder->visible = false;
     celebrate(canvas(), belonging.placeholder->position);
     dismissHint();
-    if (pSmallBrush.isPlaced && pSmallTube.isPlaced)
+    if (pSelectedBrush.isPlaced && pSelectedTube.isPlaced)
         goLater(State::ToStep2, kStepPause);
 }
 

@@ -77,7 +77,7 @@ private:
     State pState = State::Start;
     std::array<Ref<Group>, 4> pPanels;
 
-    Belonging pSmallBrush, pSmallTube;
+    Belonging pSelectedBrush, pSelectedTube;
     Ref<Group> pLeftHand, pRightHand;
 
     Ref<Group> pTubeFront, pTubeBack, pToothpaste;

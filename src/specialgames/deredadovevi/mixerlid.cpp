@@ -1,7 +1,6 @@
 #include "specialgames/deredadovevi/mixerlid.hpp"
 
 #include "engine/engine.hpp"
-#include "engine/input/drag.hpp"
 #include "specialgames/deredadovevi/names.hpp"
 
 #include <cmath>
@@ -19,7 +18,11 @@ MixerLid::MixerLid(Engine& engine, Vec2 onTable, Vec2 home)
     : Image(engine, kFolder.image("mixer/mixertop.png"), Size{325, 150}), pOriginal(home),
       pTableY(onTable.y) {
     position = onTable;
-    makeDraggable(*this, {.onGrab = [this] { pickUp(); }, .onDrop = [this] { letGo(); }});
+    makeDraggable(*this, onTouchTop());
+}
+
+Drag MixerLid::onTouchTop() {
+    return {.onGrab = [this] { pickUp(); }, .onDrop = [this] { letGo(); }};
 }
 
 void MixerLid::pickUp() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/display/shapes.hpp"
+#include "engine/input/drag.hpp"
 
 namespace daybook::kitchen {
 
@@ -21,6 +22,7 @@ public:
     void settle();
 
 private:
+    Drag onTouchTop();
     void pickUp();
     void letGo();
 

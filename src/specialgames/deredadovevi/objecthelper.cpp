@@ -61,8 +61,8 @@ Taste ObjectHelper::getObjectTaste(const Food& food) const {
                    pEngine.random());
 }
 
-void ObjectHelper::createCompositeFill(Food& food, const File& texture, Composite::Effect effect) const {
-    food.fill.composite = {pEngine.textures().load(texture), effect};
+void ObjectHelper::createCompositeFill(Food& food, const File& textureFile, Composite::Effect effect) const {
+    food.fill.composite = {pEngine.textures().load(textureFile), effect};
     // The texture blends over the picture's own line too.
     food.inkRim();
 }

@@ -29,7 +29,7 @@ public:
     Taste getObjectTaste(const Food& food) const;
 
     /// Lays a station's texture over the food's picture, with `food.blend()` at 0.
-    void createCompositeFill(Food& food, const File& texture,
+    void createCompositeFill(Food& food, const File& textureFile,
                              Composite::Effect effect = Composite::Effect::Darken) const;
     /// Bakes the food's look into a new temporary picture. When that cannot be written, an error is recorded
     /// and the food goes back to its former picture.

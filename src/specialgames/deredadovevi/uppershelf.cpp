@@ -50,9 +50,7 @@ public:
             emitter->stop();
         }
         add<Image>(kFolder.image("uppershelf/" + name + ".png"), kSize);
-        makeDraggable(*this, {.onGrab = [this] { lift(); },
-                              .limit = [this](Vec2 wanted) { return noteStep(wanted); },
-                              .onDrop = [this] { putBack(); }});
+        makeDraggable(*this, onTouchSauce());
         onFrame([this] { testShake(); });
     }
 
@@ -63,6 +61,12 @@ private:
 
     /// Its place on the shelf, in the coordinates of the group that it is carried in.
     Vec2 homeOutside() const { return pShelf->toParent()(pOriginal); }
+
+    Drag onTouchSauce() {
+        return {.onGrab = [this] { lift(); },
+                .limit = [this](Vec2 wanted) { return noteStep(wanted); },
+                .onDrop = [this] { putBack(); }};
+    }
 
     void lift() {
         pShelf->parent()->insert(*this);

@@ -32,7 +32,7 @@ void Sheep::advance() {
     position.x += pState == State::Jumping ? kJumpingSpeed : kWalkingSpeed;
 }
 
-void Sheep::jump() {
+void Sheep::sheepJump() {
     if (pState == State::Jumping)
         return;
     pState = State::Jumping;

@@ -15,7 +15,7 @@ public:
     /// One frame's way.
     void advance();
     /// Unless it is in the air already.
-    void jump();
+    void sheepJump();
     /// Bounces back from the fence, dazed.
     void tumble();
 

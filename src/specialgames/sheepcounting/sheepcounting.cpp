@@ -81,7 +81,7 @@ void SheepCounting::onSheepTouch(Sheep& sheep, const Touch& touch) {
     if (pGameFinished || !touch.began())
         return;
     audio().play(kFolder.sound("boing.mp3"));
-    sheep.jump();
+    sheep.sheepJump();
 }
 
 void SheepCounting::onEnterFrame() {
@@ -99,7 +99,7 @@ void SheepCounting::moveSheep(Sheep& sheep) {
     if (sheep.hasLeft())
         sheep.remove();
     else if (sheep.runsIntoFence() && sheep.pAutoPilot)
-        sheep.jump();
+        sheep.sheepJump();
     else if (sheep.runsIntoFence())
         crash(sheep);
 }

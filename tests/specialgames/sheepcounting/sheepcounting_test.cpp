@@ -97,7 +97,7 @@ TEST_F(SheepCountingTest, ASheepInTheAirAtACrashWalksOnAndItsOwnCrashPutsOffTheR
     waitUntil([this] { return findAll<Sheep>().size() == 2; });
     const auto second = findAll<Sheep>().back();
     second->position.x = 350;
-    second->jump();
+    second->sheepJump();
     first->cancelTweens();
     first->pState = Sheep::State::Walking;
     first->position = {600, 560};

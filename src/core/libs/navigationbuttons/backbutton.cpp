@@ -35,10 +35,14 @@ BackButton::BackButton(App& app, Vec2 position) : pApp(app) {
     if (!app.engine().log().guard([&] { pDisplayGroup = stage.add<Image>(kBackButtonFile, kSize); }))
         pDisplayGroup = stage.add<Circle>(kSize.width / 2);
     pDisplayGroup->position = position;
-    squashOnPress(*pDisplayGroup, {.springTime = kSpringTime,
-                                   .onRelease = [this] { pApp.gSoundManager->playFX("tap"); },
-                                   .onSettled = [this] { doAction(); }});
+    squashOnPress(*pDisplayGroup, onMainButtonTouch());
     pDisplayGroup->swallowTouches();
+}
+
+Squash BackButton::onMainButtonTouch() {
+    return {.springTime = kSpringTime,
+            .onRelease = [this] { pApp.gSoundManager->playFX("tap"); },
+            .onSettled = [this] { doAction(); }};
 }
 
 void BackButton::doAction() {

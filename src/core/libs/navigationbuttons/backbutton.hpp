@@ -7,6 +7,7 @@
 namespace daybook {
 
 class App;
+struct Squash;
 
 /// Scenes are told apart by a word in their names.
 inline bool nameHolds(std::string_view sceneName, std::string_view word) {
@@ -36,6 +37,8 @@ public:
     std::vector<Visit> pHistory;
 
 private:
+    Squash onMainButtonTouch();
+
     App& pApp;
 };
 
