@@ -1,8 +1,8 @@
 // Particle effects from their JSON files, and the burst of stars that rewards a child everywhere.
 //
 //     burstStars(view(), button->position);
-//     pMilk = newEmitter(box, {45, -140}, kImages + "milk.json",
-//                        {.color = kCocoa, .textureFolder = kImages});
+//     pMilk = newEmitter(box, {45, -140}, kFolder.image("milk.json"),
+//                        {.color = kCocoa, .textureFolder = kFolder.images()});
 #pragma once
 
 #include "engine/display/group.hpp"

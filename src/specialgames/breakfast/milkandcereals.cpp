@@ -108,7 +108,7 @@ void MilkAndCereals::Recipient::stopPouring() {
 void MilkAndCereals::create() {
     engine().physics().setGravity(kGravity);
     addBackground();
-    addOnlooker(*this, kFolder.images(), {1204, kCounterEdge});
+    addOnlooker(*this, kFolder, {1204, kCounterEdge});
     const Vec2 shelf = addShelf();
     pBowl = view().add<Bowl>(screen().center() + Vec2{240, 240});
     addRecipients(shelf);

@@ -39,8 +39,8 @@ bool SetTheTable::Thing::isFarTooHigh() const {
 
 void SetTheTable::create() {
     addBackground();
-    addStrip("setthetable/table", 421);
-    addOnlooker(*this, kFolder.images(), kTableEdge);
+    addStrip("setthetable/table.png", 421);
+    addOnlooker(*this, kFolder, kTableEdge);
     addFrontBar();
     const Vec2 center = screen().center();
     for (const ThingKind& kind : kThings) {

@@ -51,17 +51,21 @@ std::string sliceSound(int number) {
     return kFolder.sound(fmt::format("slice{}.mp3", number));
 }
 
+std::string wholeFile(const FruitKind& kind) {
+    return kFolder.image(fmt::format("{}.png", kind.name));
+}
+
 } // namespace
 
 SliceFruit::Fruit::Fruit(Engine& engine, const FruitKind& kind)
-    : Image(engine, kFolder.image(fmt::format("{}.png", kind.name)), kind.size), pType(kind) {}
+    : Image(engine, wholeFile(kind), kind.size), pType(kind) {}
 
 // Building
 
 void SliceFruit::create() {
     beginGame();
     addBackground();
-    addOnlooker(*this, kFolder.images(), {968, kCounterEdge});
+    addOnlooker(*this, kFolder, {968, kCounterEdge});
     const Vec2 shelf = addShelf();
     addFrontBar();
     addShelfFruits(shelf);
@@ -69,7 +73,7 @@ void SliceFruit::create() {
     loadSounds();
     prepareOutlines();
     loadSliceParticles();
-    pTrail.emplace(engine(), kFolder.path());
+    pTrail.emplace(engine(), kFolder);
     listen(engine().input().touched, [this](const Touch& touch) { drawSlashLine(touch); });
 
     pProgressBar = newProgressBar(app(), view(), progressBarPlace());
@@ -88,8 +92,7 @@ void SliceFruit::didShow() {
 void SliceFruit::addShelfFruits(Vec2 shelf) {
     for (const FruitKind& kind : kFruits) {
         const Vec2 place = shelf + kind.offset;
-        const auto fruit =
-            view().addAt<Image>(place, kFolder.image(fmt::format("{}.png", kind.name)), kind.size);
+        const auto fruit = view().addAt<Image>(place, wholeFile(kind), kind.size);
         fruit->onTouch([this, &kind, place](const Touch& touch) {
             onTouchMenuFruit(kind, place, touch);
             return true;
@@ -122,8 +125,7 @@ void SliceFruit::loadSounds() {
 
 void SliceFruit::prepareOutlines() {
     for (const FruitKind& kind : kFruits)
-        pOutlines[kind.name] = outlineOf(
-            *engine().textures().load(kFolder.image(fmt::format("{}.png", kind.name))), kOutlineCoarseness);
+        pOutlines[kind.name] = outlineOf(*engine().textures().load(wholeFile(kind)), kOutlineCoarseness);
 }
 
 void SliceFruit::loadSliceParticles() {

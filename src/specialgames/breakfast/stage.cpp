@@ -22,10 +22,9 @@ Vec2 Stage::addShelf() {
     return leftEdge;
 }
 
-Ref<Image> Stage::addStrip(std::string_view name, double height) {
+Ref<Image> Stage::addStrip(const std::string& file, double height) {
     const Vec2 center = screen().center() + Vec2{0, (kDesignCanvas.height - height) / 2};
-    return view().addAt<Image>(center, kFolder.image(fmt::format("{}.png", name)),
-                               Size{kDesignCanvas.width, height});
+    return view().addAt<Image>(center, kFolder.image(file), Size{kDesignCanvas.width, height});
 }
 
 void Stage::addPlayButton(double y, const char* nextScene) {

@@ -23,8 +23,8 @@ protected:
     /// Gives the middle of its left edge.
     Vec2 addShelf();
     /// A strip as wide as the canvas, on its bottom edge.
-    Ref<Image> addStrip(std::string_view name, double height);
-    Ref<Image> addFrontBar() { return addStrip("frontbar", 278); }
+    Ref<Image> addStrip(const std::string& file, double height);
+    Ref<Image> addFrontBar() { return addStrip("frontbar.png", 278); }
     Vec2 progressBarPlace() const { return {fromRight(60), screen().center().y - 20}; }
 
     /// Has the sound ready for as long as the stage lasts.

@@ -10,7 +10,7 @@ namespace daybook {
 
 struct CutterOptions {
     /// Holds the sounds and pictures of `SlashTrail` and `Splash`.
-    std::string gameFolder;
+    GameFolder gameFolder;
     /// The colour in which an item splashes at this swipe, cut or not; nothing for no splash.
     std::function<std::optional<Color>(const Sliceable& item)> splashColor;
     /// After a cut. `whole` has been removed, and a piece may be too small to stay.

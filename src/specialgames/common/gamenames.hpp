@@ -11,14 +11,15 @@ struct GameIdentity {
     const char* firstScene;
 };
 
-/// A game's folder under "specialgames/". The folders that it gives end in "/".
+/// A game's folder under "specialgames/".
 struct GameFolder {
     const char* name;
 
-    std::string path() const { return std::string("specialgames/") + name + "/"; }
-    std::string images() const { return path() + "images/"; }
+    std::string images() const { return std::string("specialgames/") + name + "/images/"; }
     std::string image(const std::string& file) const { return images() + file; }
-    std::string sound(const std::string& file) const { return path() + "sound/" + file; }
+    std::string sound(const std::string& file) const {
+        return std::string("specialgames/") + name + "/sound/" + file;
+    }
 };
 
 } // namespace daybook

@@ -5,9 +5,9 @@
 
 namespace daybook {
 
-void addOnlooker(const AppScene& scene, const std::string& images, Vec2 paws) {
+void addOnlooker(const AppScene& scene, GameFolder gameFolder, Vec2 paws) {
     const Vec2 position = canvasOrigin(scene.app()) + paws;
-    newSpineObject(scene.view(), {.skeletonFile = images + "onlooker.json", .position = position})
+    newSpineObject(scene.view(), {.skeletonFile = gameFolder.image("onlooker.json"), .position = position})
         ->standUpright();
 }
 

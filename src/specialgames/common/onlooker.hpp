@@ -2,10 +2,11 @@
 #pragma once
 
 #include "core/appscene.hpp"
+#include "specialgames/common/gamenames.hpp"
 
 namespace daybook {
 
-/// Its skeleton is "onlooker.json" in the folder `images`, and its paws lie at a point of the design canvas.
-void addOnlooker(const AppScene& scene, const std::string& images, Vec2 paws);
+/// Its skeleton is "onlooker.json" among the game's images, and its paws lie at a point of the design canvas.
+void addOnlooker(const AppScene& scene, GameFolder gameFolder, Vec2 paws);
 
 } // namespace daybook

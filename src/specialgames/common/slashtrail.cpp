@@ -21,8 +21,8 @@ void fadeAway(Line& line) {
 
 } // namespace
 
-SlashTrail::SlashTrail(Engine& engine, std::string gameFolder)
-    : pGameFolder(std::move(gameFolder)), pLines(engine.stage().add<Group>()) {
+SlashTrail::SlashTrail(Engine& engine, GameFolder gameFolder)
+    : pGameFolder(gameFolder), pLines(engine.stage().add<Group>()) {
     pLines->name = "slashtrail";
 }
 
@@ -46,7 +46,7 @@ void SlashTrail::swish() {
     if (pSoundGate)
         return;
     Engine& engine = pLines->engine();
-    engine.audio().play(fmt::format("{}sound/slash{}.mp3", pGameFolder, engine.random().between(1, 3)));
+    engine.audio().play(pGameFolder.sound(fmt::format("slash{}.mp3", engine.random().between(1, 3))));
     pSoundGate = pLines->after(kSwishInterval, [] {});
 }
 

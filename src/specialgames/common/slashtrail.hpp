@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/display/group.hpp"
+#include "specialgames/common/gamenames.hpp"
 
 #include <map>
 
@@ -10,7 +11,7 @@ namespace daybook {
 class SlashTrail {
 public:
     /// The swishes are "sound/slash1.mp3" to "sound/slash3.mp3" under `gameFolder`.
-    SlashTrail(Engine& engine, std::string gameFolder);
+    SlashTrail(Engine& engine, GameFolder gameFolder);
     SlashTrail(const SlashTrail&) = delete;
     SlashTrail& operator=(const SlashTrail&) = delete;
     /// Takes what is left of the streak off the screen.
@@ -22,7 +23,7 @@ public:
 private:
     void swish();
 
-    std::string pGameFolder;
+    GameFolder pGameFolder;
     Ref<Group> pLines;
     /// Each finger's latest points, the oldest first.
     std::map<int, std::vector<Vec2>> pPoints;

@@ -12,7 +12,7 @@ void Splash::stain(Group& parent, Vec2 from, Vec2 to) const {
     Random& random = parent.engine().random();
     const int side = random.between(100, 200);
     Image& image = *parent.addAt<Image>(
-        from, fmt::format("{}images/splash{}.png", gameFolder, random.between(1, 3)), Size{side, side});
+        from, gameFolder.image(fmt::format("splash{}.png", random.between(1, 3))), Size{side, side});
     image.fill.color = color;
     image.fill.brightness = -random.between(1, 30) / 100.0;
     image.alpha = random.between(40, 70) / 100.0;
@@ -27,11 +27,11 @@ void Splash::stain(Group& parent, Vec2 from, Vec2 to) const {
 }
 
 void Splash::burst(Group& parent, Vec2 at) const {
-    newEmitter(parent, at, gameFolder + "images/cutemitter.json", {.color = color, .textureFolder = ""});
+    newEmitter(parent, at, gameFolder.image("cutemitter.json"), {.color = color, .textureFolder = ""});
 }
 
 void Splash::playSplat(Engine& engine) const {
-    engine.audio().play(fmt::format("{}sound/splat{}.mp3", gameFolder, engine.random().between(1, 2)));
+    engine.audio().play(gameFolder.sound(fmt::format("splat{}.mp3", engine.random().between(1, 2))));
 }
 
 void Splash::createSplash(Group& parent, Vec2 at) const {

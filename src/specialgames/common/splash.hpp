@@ -3,11 +3,12 @@
 #pragma once
 
 #include "engine/display/group.hpp"
+#include "specialgames/common/gamenames.hpp"
 
 namespace daybook {
 
 struct Splash {
-    std::string gameFolder;
+    GameFolder gameFolder;
     Color color;
 
     /// One stain that flies to `to`, sticks, and runs down as it fades.

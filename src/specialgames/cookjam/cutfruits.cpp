@@ -26,7 +26,7 @@ void CutFruits::create() {
     beginGame();
     engine().physics().setGravity(kGravity);
     addImage(screen().center(), "background1.png", kDesignCanvas);
-    addOnlooker(*this, kFolder.images(), {176, 592});
+    addOnlooker(*this, kFolder, {176, 592});
     const auto board = addImage(screen().center() + Vec2{150, 200}, "tabla.png", {727, 241});
     pMenu = {addMenuPanel()};
     addWalls(board->position);
@@ -88,7 +88,7 @@ void CutFruits::dropFruits() {
         const bool splashes = random().between(1, 100) > 50;
         return splashes ? std::optional(juiceColor(pFruitId)) : std::nullopt;
     };
-    pCutter.emplace(engine(), CutterOptions{.gameFolder = kFolder.path(),
+    pCutter.emplace(engine(), CutterOptions{.gameFolder = kFolder,
                                             .splashColor = splashColor,
                                             .onCut = [this](auto&...) { countCut(); },
                                             .onSwipe = [this] { characterToFront(); }});

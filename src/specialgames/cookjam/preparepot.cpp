@@ -27,7 +27,7 @@ void PreparePot::create() {
     sounds().preload(kStirSound, kFolder.sound("mixdough.mp3"));
 
     addImage(screen().center(), "background2.png", kDesignCanvas);
-    addOnlooker(*this, kFolder.images(), {1160, 592});
+    addOnlooker(*this, kFolder, {1160, 592});
     const auto menu = addMenuPanel();
     pPot = screen().center() + Vec2{50, 50};
     addImage(pPot, "potback.png", kPotSize);

@@ -22,7 +22,7 @@ void Cut::buildAppliance() {
         for (const Ref<Sliceable>& piece : {Ref(first), Ref(second)})
             collection().addObjectToCollection(piece.as<Food>());
     };
-    pCutter.emplace(engine(), CutterOptions{.gameFolder = kFolder.path(),
+    pCutter.emplace(engine(), CutterOptions{.gameFolder = kFolder,
                                             .splashColor = juiceOf,
                                             .onCut = keepPieces,
                                             .onSwipe = [this] { shelf().toFront(); }});

@@ -78,7 +78,7 @@ void Grill::stopGrillingObject(Food& food) {
 
 void Grill::burnObject(Food& food) const {
     const Vec2 at = food.position;
-    const Splash crumbs{kFolder.path(), food.color(kBlack)};
+    const Splash crumbs{kFolder, food.color(kBlack)};
     ObjectHelper::destroyObject(food);
     crumbs.burst(view(), at);
     addParticles(view(), at, "grillexplosionemitter.json", {.color = kBlack});

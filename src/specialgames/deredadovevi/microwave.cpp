@@ -167,7 +167,7 @@ void Microwave::onEnterFrame() {
 }
 
 void Microwave::createSplash(Color color, Vec2 at) const {
-    const Splash splash{kFolder.path(), color};
+    const Splash splash{kFolder, color};
     splash.stain(*pSplashes, at, at + Vec2{random().between(1, 100) - 50, -random().between(1, 200)});
     splash.playSplat(engine());
     splash.burst(*pSplashes, at);

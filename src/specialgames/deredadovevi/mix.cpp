@@ -257,7 +257,7 @@ void Mix::whirl(Portion& portion) const {
 }
 
 void Mix::createSplash(Color color, Vec2 to) const {
-    const Splash splash{kFolder.path(), color};
+    const Splash splash{kFolder, color};
     splash.stain(view(), screen().center() - Vec2{0, 200}, to);
     splash.playSplat(engine());
     const double angle = -90 + random().between(-19, 20);

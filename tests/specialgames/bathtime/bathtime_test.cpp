@@ -3,7 +3,7 @@
 #include "core/soundmanager.hpp"
 #include "support/play/rubbing.hpp"
 
-namespace daybook {
+namespace daybook::bathtime {
 namespace {
 
 using namespace testing;
@@ -18,9 +18,7 @@ protected:
         for (const auto play : steps)
             play(*this);
     }
-    void enterAndDry() {
-        enterAndPlay({bathtime::shower, bathtime::soap, bathtime::scrub, bathtime::rinse, bathtime::dry});
-    }
+    void enterAndDry() { enterAndPlay({shower, soap, scrub, rinse, dry}); }
     bool isToolSounding() { return engine().audio().isActive(SoundManager::kEffectsChannel); }
 };
 
@@ -61,7 +59,7 @@ TEST_F(BathTimeTest, ShowerRunsAHundredFramesOnOneTouchAndOtherToolsWaitTheirTur
 }
 
 TEST_F(BathTimeTest, SoapLathersOnlyOverTheTubAndGoesHomeUpright) {
-    enterAndPlay({bathtime::shower});
+    enterAndPlay({shower});
     const auto soap = find("soap");
     const auto foam = find("backscum");
     const Vec2 home = soap->position;
@@ -88,7 +86,7 @@ TEST_F(BathTimeTest, SoapLathersOnlyOverTheTubAndGoesHomeUpright) {
 }
 
 TEST_F(BathTimeTest, SpongeTicklesWhenSlowAndTakesTwoHundredBriskStrokes) {
-    enterAndPlay({bathtime::shower, bathtime::soap});
+    enterAndPlay({shower, soap});
     const auto dirt = find("dirt");
     const Vec2 face = centerOf(dirt);
     down("sponge");
@@ -112,10 +110,10 @@ TEST_F(BathTimeTest, SpongeTicklesWhenSlowAndTakesTwoHundredBriskStrokes) {
 
 TEST_F(BathTimeTest, NoToolCanBeLostUnderASideBar) {
     options.screen = {1800, 750};
-    enterAndPlay({bathtime::shower});
+    enterAndPlay({shower});
     drag("soap", {1, 200});
     EXPECT_EQ(find("soap")->position.x, 0);
-    bathtime::soap(*this);
+    soap(*this);
     drag("sponge", {1, 400});
     EXPECT_EQ(find("sponge")->position.x, 0);
 }
@@ -141,9 +139,9 @@ TEST_F(BathTimeTest, PyjamasThatMissGoHomeAndAreAskedForAgain) {
 }
 
 TEST_F(BathTimeTest, BubblesRiseBehindBramseyFromTheSoapUntilTheSecondShower) {
-    enterAndPlay({bathtime::shower});
+    enterAndPlay({shower});
     EXPECT_FALSE(shows("bubble.png"));
-    bathtime::soap(*this);
+    soap(*this);
     const auto bubbles = findAll("bubble.png");
     EXPECT_THAT(bubbles, SizeIs(AllOf(Ge(4), Le(7)))) << "one chain of them, however often it is started";
     const auto& layers = bubbles.front()->parent()->children();
@@ -156,7 +154,7 @@ TEST_F(BathTimeTest, BubblesRiseBehindBramseyFromTheSoapUntilTheSecondShower) {
     EXPECT_THAT(takeSounds(), Contains(HasSubstr("bubblepop")));
     up();
 
-    bathtime::scrub(*this);
+    scrub(*this);
     tap("shower2");
     EXPECT_TRUE(shows("bubble.png"));
     wait(7500ms);
@@ -186,7 +184,7 @@ TEST_F(BathTimeTest, LeavingSilencesTheShowerAndTheSoap) {
     pressBackButton();
     EXPECT_FALSE(isToolSounding());
 
-    enterAndPlay({bathtime::shower});
+    enterAndPlay({shower});
     drag("soap", "firstbramsey");
     ASSERT_TRUE(isToolSounding());
     pressBackButton();
@@ -229,4 +227,4 @@ TEST_F(BathTimeTest, MissingItemIsNamedAndTheBackButtonWorks) {
 }
 
 } // namespace
-} // namespace daybook
+} // namespace daybook::bathtime

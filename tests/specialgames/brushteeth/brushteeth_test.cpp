@@ -4,7 +4,7 @@
 #include "specialgames/common/tiltslider.hpp"
 #include "support/play/rubbing.hpp"
 
-namespace daybook {
+namespace daybook::brushteeth {
 namespace {
 
 using namespace testing;
@@ -16,16 +16,14 @@ protected:
         for (const auto play : steps)
             play(*this);
     }
-    void enterAndDrink() {
-        enterAndPlay({brushteeth::handOver, brushteeth::squeeze, brushteeth::brush, brushteeth::drink});
-    }
+    void enterAndDrink() { enterAndPlay({handOver, squeeze, brush, drink}); }
 };
 
 TEST(Rinse, CountsEveryPuffOfACheekThatWasNotPuffed) {
     const std::pair<std::vector<double>, int> cases[] = {
         {{0.4, 0.5, 0.3}, 1}, {{0.4, 0, 0.4}, 2}, {{0.4, -0.4}, 2}, {{0.16, -0.16}, 0}, {{0.17, -0.17}, 2}};
     for (const auto& [readings, swishes] : cases) {
-        brushteeth::Rinse rinse;
+        Rinse rinse;
         for (const double reading : readings)
             rinse.tilt(reading);
         EXPECT_EQ(rinse.pMovementSum, swishes) << PrintToString(readings);
@@ -75,7 +73,7 @@ TEST_F(BrushTeethTest, MissedItemLiesDownAgainAndEitherMayComeFirst) {
 }
 
 TEST_F(BrushTeethTest, TubeSlidesLevelAndIsSqueezedUnderTheFinger) {
-    enterAndPlay({brushteeth::handOver});
+    enterAndPlay({handOver});
     const auto front = find("tubefront1");
     const Vec2 start = front->position;
     const Vec2 finger = centerOf(front);
@@ -93,7 +91,7 @@ TEST_F(BrushTeethTest, TubeSlidesLevelAndIsSqueezedUnderTheFinger) {
 }
 
 TEST_F(BrushTeethTest, OnlyBriskStrokesOverTheTeethBrush) {
-    enterAndPlay({brushteeth::handOver, brushteeth::squeeze});
+    enterAndPlay({handOver, squeeze});
     const auto dirt = find("dirt");
     const Vec2 teeth = centerOf(dirt);
     down("bigbrush1");
@@ -113,13 +111,13 @@ TEST_F(BrushTeethTest, OnlyBriskStrokesOverTheTeethBrush) {
 
 TEST_F(BrushTeethTest, BrushCannotBeLostUnderASideBar) {
     options.screen = {1800, 750};
-    enterAndPlay({brushteeth::handOver, brushteeth::squeeze});
+    enterAndPlay({handOver, squeeze});
     drag(centerOf("bigbrush1") + Vec2{300, 50}, {1, 400});
     EXPECT_EQ(find("bigbrush1")->position.x, 0);
 }
 
 TEST_F(BrushTeethTest, GlassHasToComeNearTheMouth) {
-    enterAndPlay({brushteeth::handOver, brushteeth::squeeze, brushteeth::brush});
+    enterAndPlay({handOver, squeeze, brush});
     const Vec2 home = find("glass")->position;
     drag("glass", centerOf("smile") + Vec2{201, 0});
     wait(600ms);
@@ -172,4 +170,4 @@ TEST_F(BrushTeethTest, DamagedLayoutIsNamedAndTheBackButtonWorks) {
 }
 
 } // namespace
-} // namespace daybook
+} // namespace daybook::brushteeth

@@ -30,7 +30,7 @@ protected:
         EXPECT_TRUE(engine.files().write(kFruit, encodePng(fruitPicture())));
         engine.physics().setGravity({});
         view->listen(engine.audio().started, [this](const std::string& sound) { sounds.push_back(sound); });
-        cutter.emplace(engine, CutterOptions{.gameFolder = "specialgames/cookjam/",
+        cutter.emplace(engine, CutterOptions{.gameFolder = {"cookjam"},
                                              .splashColor = [this](const Sliceable&) { return juice; },
                                              .onCut = [this](auto&...) { ++cuts; }});
     }

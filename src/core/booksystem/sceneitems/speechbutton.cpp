@@ -2,6 +2,7 @@
 
 #include "core/app.hpp"
 #include "core/config.hpp"
+#include "core/displayextensions/speechbutton.hpp"
 #include "core/soundmanager.hpp"
 
 namespace daybook {
@@ -23,7 +24,7 @@ void SpeechButtonItem::build() {
 
     if (const XmlNode speech = pItemXML.child("speech")) {
         pSpeech = fileNameOf(speech);
-        const std::string path = "resource/speech/" + app().gConfig->getLanguage() + "/" + *pSpeech;
+        const std::string path = kSpeechDirectory + app().gConfig->getLanguage() + "/" + *pSpeech;
         pSoundHandler = app().gSoundManager->preload(*pSpeech, {path, pBasePath});
     }
     pDisplayGroup->onTap([this] {
