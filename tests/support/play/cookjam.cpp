@@ -65,7 +65,8 @@ void sliceLargestFruit(JourneyTest& test) {
     const auto largest = std::ranges::max(
         fruits, {}, [](const auto& fruit) { return std::abs(signedArea(fruit->outline())); });
     const Vec2 center = test.screenCenter();
-    test.down({largest->position.x, center.y - 340});
+    // On a low screen the back button lies above the rightmost fruit.
+    test.down({std::min(largest->position.x, center.x + 400), center.y - 340});
     test.move(largest);
     test.move({largest->position.x, center.y + 300});
     test.up();

@@ -21,7 +21,7 @@ void playSheepCounting(JourneyTest& test) {
                 continue;
             if (isFirstJump)
                 test.snap("walking");
-            test.tap(sheep->position + kHead);
+            test.tap(sheep->localToContent() + kHead);
             test.wait(300ms);
             if (std::exchange(isFirstJump, false))
                 test.snap("jumping");
