@@ -17,7 +17,13 @@ draw() {
         --gtest_filter="*Childhood*/$language:Sightseeing.*"
     local pictures
     mapfile -t pictures < <(printf '%s\n' "$sheets/$1"/*.png | sort --version-sort)
-    montage "${pictures[@]}" -tile 4x5 -geometry "33%x33%+3+3" -background '#4a3352' "$sheets/$1-%02d.jpg"
+    # One sheet at a time, since the pictures of a whole childhood outgrow the image tools' memory.
+    local sheet=0 first
+    for ((first = 0; first < ${#pictures[@]}; first += 20)); do
+        montage "${pictures[@]:first:20}" -tile 4x5 -geometry "33%x33%+3+3" -background '#4a3352' \
+            "$(printf '%s/%s-%02d.jpg' "$sheets" "$1" "$sheet")"
+        sheet=$((sheet + 1))
+    done
 }
 
 draw 1280x960 &
