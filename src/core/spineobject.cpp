@@ -28,7 +28,7 @@ std::string imagesPathOf(const SpineOptions& options) {
 
 Ref<SpineObject> newSpineObject(Group& parent, const SpineOptions& options) {
     if (!parent.engine().files().exists(options.skeletonFile)) {
-        parent.engine().log().error("[SPINE] - File not found {}", options.skeletonFile);
+        parent.engine().log().error("[SPINE] - File not found\t{}", options.skeletonFile);
         return {};
     }
     return parent.add<SpineObject>(options);
@@ -70,15 +70,15 @@ void SpineObject::setAnimation(int track, std::string_view animation, bool loop,
 
 void SpineObject::addAnimation(int track, std::string_view animation, bool loop, Duration delay,
                                Duration mix) {
-    if (const auto* found = requireAnimation(animation, "Animation not found ")) {
+    if (const auto* found = requireAnimation(animation, "Animation not found\t")) {
         pState.add(track, *found, {loop, mix}, delay);
         report();
     }
 }
 
 void SpineObject::setMix(std::string_view from, std::string_view to, Duration time) {
-    const auto* first = requireAnimation(from, "Animation not found ");
-    const auto* second = requireAnimation(to, "Animation not found ");
+    const auto* first = requireAnimation(from, "Animation not found\t");
+    const auto* second = requireAnimation(to, "Animation not found\t");
     if (first && second)
         pState.setMix(*first, *second, time);
 }

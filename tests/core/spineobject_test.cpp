@@ -158,8 +158,8 @@ TEST_F(SpineObjects, WhatIsMissingIsNamed) {
     engine.advance(5s);
     EXPECT_EQ(cat->getCurrentAnimation(), "idle");
     EXPECT_THAT(engine.log().takeErrors(),
-                ElementsAre("[SPINE] - File not found ghost.json", HasSubstr("No existing animation: fly"),
-                            HasSubstr("Animation not found swim")));
+                ElementsAre("[SPINE] - File not found\tghost.json", HasSubstr("No existing animation: fly"),
+                            HasSubstr("Animation not found\tswim")));
 
     put("data/ghost.json", R"({"bones": [], "slots": []})");
     const auto make = [&] { newSpineObject(stage, {.skeletonFile = "ghost.json", .imagesPath = "images/"}); };
