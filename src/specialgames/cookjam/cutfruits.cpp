@@ -85,13 +85,13 @@ void CutFruits::onTouchBowl(const std::string& fruitId) {
 
 void CutFruits::dropFruits() {
     const auto splashColor = [this](const Sliceable&) {
-        const bool splashes = random().between(1, 100) > 50;
-        return splashes ? std::optional(juiceColor(pFruitId)) : std::nullopt;
+        pHasSplashed = random().between(1, 100) > 50;
+        return pHasSplashed ? std::optional(juiceColor(pFruitId)) : std::nullopt;
     };
     pCutter.emplace(engine(), CutterOptions{.gameFolder = kFolder,
                                             .splashColor = splashColor,
                                             .onCut = [this](auto&...) { countCut(); },
-                                            .onSwipe = [this] { characterToFront(); }});
+                                            .onSwipe = [this] { onSwipe(); }});
     for (int index = 0; index < kFruitCount; ++index)
         dropFruit(index);
 
@@ -113,6 +113,13 @@ void CutFruits::dropFruit(int index) {
     pCutter->add(*fruit, kFruitDensity, /*canSleep=*/false);
 }
 
+void CutFruits::onSwipe() {
+    // Juice and pieces are heaped on top, and the reward must stay in reach.
+    if (pHasSplashed && pPlayButton)
+        pPlayButton->toFront();
+    characterToFront();
+}
+
 void CutFruits::countCut() {
     dismissHint();
     if (++pCuts != kCutsNeeded)
@@ -123,9 +130,9 @@ void CutFruits::countCut() {
 
 void CutFruits::createPlayButton() {
     const Vec2 at{fromRight(130), screen().center().y - 100};
-    const auto button =
+    pPlayButton =
         newElasticButton(view(), at, kPlayButtonFile, kRewardSize, [this] { handFruitTo(kPreparePotScene); });
-    springUp(*button, 700ms, kGameOkSound);
+    springUp(*pPlayButton, 700ms, kGameOkSound);
 }
 
 void CutFruits::endGame() {

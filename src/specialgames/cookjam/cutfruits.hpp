@@ -26,6 +26,7 @@ private:
     void onTouchBowl(const std::string& fruitId);
     void dropFruits();
     void dropFruit(int index);
+    void onSwipe();
     void countCut();
     void createPlayButton();
 
@@ -34,6 +35,9 @@ private:
     std::vector<Ref<Image>> pMenu;
     std::vector<Vec2> pBowlPositions;
     std::optional<Cutter> pCutter;
+    Ref<DisplayObject> pPlayButton;
+    /// Whether the latest swipe threw juice about.
+    bool pHasSplashed = false;
 };
 
 } // namespace daybook::cookjam

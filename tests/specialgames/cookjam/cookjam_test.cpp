@@ -111,6 +111,32 @@ TEST_F(CookJamTest, TheThirtiethCutBringsThePlayButtonOnce) {
     EXPECT_FALSE(shows("cuthint"));
 }
 
+TEST_F(CookJamTest, AfterASplashThePlayButtonLiesAboveEveryPiece) {
+    enter(kCutFruitsScene);
+    tap("bowl_strawberry.png");
+    wait(3s);
+    for (int swipe = 0; swipe < 100 && !shows("playbutton_big.png"); ++swipe)
+        sliceLargestFruit(*this);
+    wait(1s);
+
+    int splashes = 0;
+    for (int swipe = 0; swipe < 30 && splashes < 5; ++swipe) {
+        const std::size_t sprays = findAll("cutemitter.json").size();
+        sliceLargestFruit(*this);
+        if (findAll("cutemitter.json").size() == sprays)
+            continue;
+        ++splashes;
+        const auto shown = findAll<DisplayObject>();
+        const auto depth = [&shown](const Ref<DisplayObject>& object) {
+            return std::ranges::find(shown, object) - shown.begin();
+        };
+        const auto button = depth(find("playbutton_big.png"));
+        for (const auto& piece : findAll<Sliceable>())
+            ASSERT_LT(depth(piece), button) << "swipe " << swipe;
+    }
+    EXPECT_EQ(splashes, 5);
+}
+
 TEST_F(CookJamTest, ThePicturesHaveTheirListedSizesAndFillTheirOutlines) {
     for (const char* fruit : kFruitIds) {
         for (int index = 0; index < 7; ++index) {
