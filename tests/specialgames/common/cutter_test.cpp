@@ -133,6 +133,22 @@ TEST_F(CutterTest, AFingerThatLandsOnAFruitDoesNotSpoilASwipeEither) {
     EXPECT_EQ(cuts, 1);
 }
 
+TEST_F(CutterTest, OfTwoFingersAcrossOneFruitTheFirstOutCutsAndTheOtherFindsItGone) {
+    juice = Color::hex(0xd83535);
+    fruitAt({600, 500});
+    down({400, 450});
+    move({560, 450});
+    down({400, 550}, 1);
+    move({560, 550}, 1);
+    move({800, 550}, 1);
+    ASSERT_EQ(cuts, 1);
+    move({300, 100});
+    up({300, 100});
+    up({800, 550}, 1);
+    EXPECT_EQ(cuts, 1);
+    EXPECT_EQ(all().size(), 2U);
+}
+
 TEST_F(CutterTest, ASliverFliesOffAndIsRemoved) {
     cutter->splitItem(*fruitAt({600, 500}), {0, 404}, {1, 404});
     EXPECT_EQ(all().size(), 2U);
