@@ -88,7 +88,7 @@ void requireLinked(GLuint program) {
     throw Error("A shader cannot be built: {}", reason);
 }
 
-void describePoints() {
+GLuint describePoints() {
     using Point = DrawList::Point;
     const auto describe = [](GLuint location, int count, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(location);
@@ -101,6 +101,7 @@ void describePoints() {
     describe(0, 2, GL_FLOAT, offsetof(Point, x));
     describe(1, 2, GL_FLOAT, offsetof(Point, u));
     describe(2, 4, GL_UNSIGNED_BYTE, offsetof(Point, red));
+    return buffer;
 }
 
 GLuint newSampler(GLint shrinking, GLint growing) {
@@ -169,12 +170,22 @@ private:
 Pipeline::Pipeline()
     : pSamplers{newSampler(GL_NEAREST, GL_NEAREST), newSampler(GL_LINEAR, GL_LINEAR),
                 newSampler(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR)} {
-    describePoints();
+    pPoints = describePoints();
     glDisable(GL_DITHER);
     const std::uint32_t white = 0xffffffff;
     glGenTextures(1, &pWhite);
     glBindTexture(GL_TEXTURE_2D, pWhite);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+}
+
+Pipeline::~Pipeline() {
+    // A program in use would only be marked for deletion.
+    glUseProgram(0);
+    for (const auto& [features, program] : pPrograms)
+        glDeleteProgram(program.id);
+    glDeleteSamplers(static_cast<GLsizei>(pSamplers.size()), pSamplers.data());
+    glDeleteBuffers(1, &pPoints);
+    glDeleteTextures(1, &pWhite);
 }
 
 void Pipeline::drawToWindow(const DrawList& list, Size pixels) {

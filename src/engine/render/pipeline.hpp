@@ -8,10 +8,13 @@
 
 namespace daybook {
 
-/// All of it needs the context to be current. What it holds at the end goes with the context.
+/// All of it needs the context to be current, its end included: a context may outlive it.
 class Pipeline {
 public:
     Pipeline();
+    Pipeline(const Pipeline&) = delete;
+    Pipeline& operator=(const Pipeline&) = delete;
+    ~Pipeline();
 
     void drawToWindow(const DrawList& list, Size pixels);
     Bitmap drawToBitmap(const DrawList& list, Size pixels, Color background);
@@ -44,6 +47,7 @@ private:
 
     std::map<Features, Program> pPrograms;
     std::array<unsigned, 3> pSamplers{};
+    unsigned pPoints = 0;
     /// Stands in where a shader samples and there is no image.
     unsigned pWhite = 0;
 };

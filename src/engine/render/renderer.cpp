@@ -16,6 +16,10 @@ namespace daybook {
 
 struct Renderer::Graphics {
     Graphics(std::shared_ptr<Surface> current, Log& log) : surface(std::move(current)), uploads(log) {}
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+    /// What the pipeline and the uploads hold is freed in their own context, which others may share.
+    ~Graphics() { surface->makeCurrent(); }
 
     std::shared_ptr<Surface> surface;
     Uploads uploads;

@@ -24,10 +24,13 @@ struct Upload {
     Bounds held{0, 0, 1, 1};
 };
 
-/// All of it needs the context to be current. What is left at the end goes with the context.
+/// All of it needs the context to be current, its end included: a context may outlive it.
 class Uploads {
 public:
     explicit Uploads(Log& log) : pLog(log) {}
+    Uploads(const Uploads&) = delete;
+    Uploads& operator=(const Uploads&) = delete;
+    ~Uploads() { free(true); }
 
     /// A damaged image is recorded as an error, once.
     Upload& of(const TexturePtr& texture) { return find(pWhole, texture, false); }

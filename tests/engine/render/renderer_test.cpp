@@ -1,5 +1,8 @@
 #include "engine/display/text.hpp"
 #include "engine/render/pixels.hpp"
+#include "engine/render/surface.hpp"
+
+#include <GLES3/gl3.h>
 
 namespace daybook {
 namespace {
@@ -253,6 +256,27 @@ TEST_F(Drawing, EnginesComeAndGoBesideEachOther) {
         EXPECT_THAT(pixelOf(other.renderer().screenshot(), 5, 5), Shows(kGreen));
         EXPECT_THAT(at(50, 50), Shows(kRed));
     }
+}
+
+TEST_F(Drawing, AnEngineLeavesNothingInAContextThatOutlivesIt) {
+    const auto surface = std::make_shared<Surface>(Surface::Kind::Offscreen);
+    const auto namesInUse = [&surface] {
+        surface->makeCurrent();
+        int count = 0;
+        for (GLuint name = 1; name < 512; ++name)
+            count += glIsTexture(name) + glIsProgram(name) + glIsBuffer(name) + glIsSampler(name);
+        return count;
+    };
+    const int before = namesInUse();
+    for (int round = 0; round < 2; ++round) {
+        Engine other({.screenPixels = {10, 10}});
+        other.renderer().use(surface);
+        other.stage().addAt<Image>({5, 5}, plain(kGreen));
+        EXPECT_THAT(pixelOf(other.renderer().screenshot(), 5, 5), Shows(kGreen));
+        EXPECT_GT(namesInUse(), before);
+    }
+    EXPECT_EQ(namesInUse(), before);
+    draw();
 }
 
 } // namespace
