@@ -14,6 +14,9 @@ constexpr double kDefaultFontSize = 12;
 
 void ButtonItem::build() {
     const XmlNode label = pItemXML.child("btnlabel");
+    // Read before the look is built: see `TapFlyingOperation::readFlyerLook`.
+    const Color labelColor = hex2rgb(label.attribute("color", "#ffffff"));
+    const Color pressedLabelColor = hex2rgb(label.attribute("colorover", "#ffffff"));
     pMainObj = pDisplayGroup->add<Button>(
         ButtonLook{.size = {pItemXML.requireNumber("width"), pItemXML.requireNumber("height")},
                    .image = imageFile("btnimage"),
@@ -22,8 +25,8 @@ void ButtonItem::build() {
                    .labelStyle = {.font = label.attribute("font", ""),
                                   .fontSize = label.number("fontsize", kDefaultFontSize),
                                   .align = alignOf(label)},
-                   .labelColor = hex2rgb(label.attribute("color", "#ffffff")),
-                   .pressedLabelColor = hex2rgb(label.attribute("colorover", "#ffffff"))});
+                   .labelColor = labelColor,
+                   .pressedLabelColor = pressedLabelColor});
     pMainObj->name = pId;
 }
 

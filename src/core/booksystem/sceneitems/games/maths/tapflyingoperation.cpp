@@ -29,10 +29,13 @@ TapFlyingOperation::Puzzle TapFlyingOperation::Puzzle::read(const XmlNode& xml) 
     const int largest = xml.requireInteger("max");
     if (largest < kSmallestLimit)
         throw Error(R"({} needs a "max" of at least {})", xml.describe(), kSmallestLimit);
+    // Read before the rules are built, for the reason that `readFlyerLook` gives.
+    const TimeRange crossing{xml.requireInteger("minspeed"), xml.requireInteger("maxspeed")};
+    const TimeRange pause{xml.requireInteger("mincreationtime"), xml.requireInteger("maxcreationtime")};
     return {.rules = {parseOperationTypes(xml.requireAttribute("operations")),
                       parseResultKinds(xml.requireAttribute("resulttype")), largest},
-            .crossing = {xml.requireInteger("minspeed"), xml.requireInteger("maxspeed")},
-            .pause = {xml.requireInteger("mincreationtime"), xml.requireInteger("maxcreationtime")}};
+            .crossing = crossing,
+            .pause = pause};
 }
 
 void TapFlyingOperation::build() {
@@ -49,14 +52,21 @@ void TapFlyingOperation::build() {
 }
 
 void TapFlyingOperation::readFlyerLook(const XmlNode& xml) {
-    pLook = {.skeleton = {.skeletonFile = pResourcePath + xml.requireAttribute("skeletonfile"),
-                          .imagesPath = pResourcePath + xml.requireAttribute("imagespath")},
-             .style = {.font = xml.attribute("font", ""),
-                       .fontSize = xml.requireNumber("fontsize"),
-                       .width = xml.requireNumber("fontwidth"),
-                       .align = Align::Center},
-             .color = hex2rgb(xml.attribute("color")),
-             .textPlace = {xml.number("textleft", 0), xml.number("texttop", 0)}};
+    // Everything that can throw is read before the record is built. When a member's initialiser throws after
+    // a member that is itself a braced record, the compiler frees that member's strings twice.
+    const std::string skeletonFile = xml.requireAttribute("skeletonfile");
+    const std::string imagesPath = xml.requireAttribute("imagespath");
+    const double fontSize = xml.requireNumber("fontsize");
+    const double width = xml.requireNumber("fontwidth");
+    const Color color = hex2rgb(xml.attribute("color"));
+    pLook = {
+        .skeleton = {.skeletonFile = pResourcePath + skeletonFile, .imagesPath = pResourcePath + imagesPath},
+        .style = {.font = xml.attribute("font", ""),
+                  .fontSize = fontSize,
+                  .width = width,
+                  .align = Align::Center},
+        .color = color,
+        .textPlace = {xml.number("textleft", 0), xml.number("texttop", 0)}};
 }
 
 void TapFlyingOperation::customStartGame() {

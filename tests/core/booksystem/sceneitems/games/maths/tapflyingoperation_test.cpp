@@ -108,8 +108,14 @@ TEST_F(FlyingSumsTest, AnExpressionIsAskedForWhereThePuzzleSaysSo) {
 }
 
 TEST_F(FlyingSumsTest, ReportsBadData) {
+    const auto withFlyer = [](const char* attribute, const char* value) {
+        return [=](XmlNode game) { game.child("objects").child("item").setProperty(attribute, value); };
+    };
     expectEachReported("flyingsums", {{"at least 2", withFirstPuzzle("max", "1")},
-                                      {"division", withFirstPuzzle("operations", "division")}});
+                                      {"division", withFirstPuzzle("operations", "division")},
+                                      {"minspeed", withFirstPuzzle("minspeed", "fast")},
+                                      {"fontsize", withFlyer("fontsize", "large")},
+                                      {"colour", withFlyer("color", "blue")}});
 
     enterChanged("flyingsums", [](XmlNode game) {
         game.child("objects").child("item").setProperty("skeletonfile", "airship.json");
