@@ -9,7 +9,14 @@ namespace daybook {
 std::optional<Size> imageSize(std::string_view bytes);
 /// Nothing when the bytes are damaged.
 std::optional<Bitmap> decodeImage(std::string_view bytes);
-std::string encodePng(const Bitmap& bitmap);
+enum class PngPacking {
+    /// Compressed, quickly.
+    Small,
+    /// Not compressed: several times quicker to write and to read back, and as large as the pixels.
+    Stored,
+};
+
+std::string encodePng(const Bitmap& bitmap, PngPacking packing = PngPacking::Small);
 
 /// Transparent black. Throws for a size that cannot be drawn.
 Bitmap blankBitmap(Size pixels);

@@ -86,7 +86,9 @@ Bitmap Renderer::capture(const DisplayObject& object, double margin) {
 }
 
 void Renderer::save(const DisplayObject& object, const File& file, double margin) {
-    if (!pEngine.files().write(file, encodePng(capture(object, margin))))
+    // A temporary picture is read back at once and thrown away with the run, so time matters more than room.
+    const auto packing = file.directory == Directory::Temporary ? PngPacking::Stored : PngPacking::Small;
+    if (!pEngine.files().write(file, encodePng(capture(object, margin), packing)))
         throw Error("Image cannot be written: {}", file.name);
 }
 

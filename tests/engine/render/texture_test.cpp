@@ -27,6 +27,22 @@ TEST_F(Images, AreSharedAndFreedWithTheirLastUser) {
     EXPECT_TRUE(texture.expired());
 }
 
+TEST_F(Images, KeepEveryPixelThroughEitherPacking) {
+    // Every alpha, with colours that a premultiplied round trip would round.
+    const Bitmap original = paintBitmap({256, 3}, [](int x, int y) {
+        return Color{x / 255.0, (255 - x) / 255.0, y / 2.0, (x * 7 % 256) / 255.0};
+    });
+    const std::string small = encodePng(original);
+    const std::string stored = encodePng(original, PngPacking::Stored);
+    for (const std::string& bytes : {small, stored}) {
+        const auto decoded = decodeImage(bytes);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->width, 256);
+        EXPECT_EQ(decoded->height, 3);
+        EXPECT_EQ(decoded->pixels, original.pixels);
+    }
+}
+
 TEST_F(Images, ThatAreMissingOrBrokenAreRefusedByName) {
     sandbox.put("empty.png", "");
     sandbox.put("text.png", "not a picture");
