@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 
 namespace daybook {
 namespace {
@@ -142,7 +143,7 @@ void unpremultiply(Bitmap& bitmap) {
                     static_cast<std::uint8_t>(std::min((pixel[channel] * 255 + alpha / 2) / alpha, 255));
 }
 
-/// Takes the place of the window for as long as it lives.
+/// Takes the place of the window from its making, or from its binding, for as long as it lives.
 class Framebuffer {
 public:
     Framebuffer(int width, int height) {
@@ -159,6 +160,8 @@ public:
         glDeleteFramebuffers(1, &pId);
         glDeleteRenderbuffers(1, &pStorage);
     }
+
+    void bind() const { glBindFramebuffer(GL_FRAMEBUFFER, pId); }
 
 private:
     GLuint pStorage = 0;
@@ -193,15 +196,28 @@ void Pipeline::drawToWindow(const DrawList& list, Size pixels) {
 }
 
 Bitmap Pipeline::drawToBitmap(const DrawList& list, Size pixels, Color background) {
-    Bitmap bitmap = blankBitmap(pixels);
-    const Framebuffer framebuffer(bitmap.width, bitmap.height);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw Error("A picture of {} x {} pixels is too large to draw", bitmap.width, bitmap.height);
-    draw(list, {{bitmap.width, bitmap.height}, false}, background);
-    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    if (background.a < 1)
-        unpremultiply(bitmap);
-    return bitmap;
+    const Picture picture{&list, pixels, background};
+    return std::move(drawToBitmaps({&picture, 1}).front());
+}
+
+std::vector<Bitmap> Pipeline::drawToBitmaps(std::span<const Picture> pictures) {
+    std::vector<Bitmap> bitmaps;
+    std::vector<std::unique_ptr<Framebuffer>> framebuffers;
+    for (const auto& [list, pixels, background] : pictures) {
+        const Bitmap& bitmap = bitmaps.emplace_back(blankBitmap(pixels));
+        framebuffers.push_back(std::make_unique<Framebuffer>(bitmap.width, bitmap.height));
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            throw Error("A picture of {} x {} pixels is too large to draw", bitmap.width, bitmap.height);
+        draw(*list, {{bitmap.width, bitmap.height}, false}, background);
+    }
+    for (std::size_t at = 0; at < pictures.size(); ++at) {
+        Bitmap& bitmap = bitmaps[at];
+        framebuffers[at]->bind();
+        glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        if (pictures[at].background.a < 1)
+            unpremultiply(bitmap);
+    }
+    return bitmaps;
 }
 
 void Pipeline::draw(const DrawList& list, Target target, Color background) {

@@ -5,6 +5,7 @@
 #include "engine/render/drawlist.hpp"
 
 #include <map>
+#include <span>
 
 namespace daybook {
 
@@ -16,8 +17,17 @@ public:
     Pipeline& operator=(const Pipeline&) = delete;
     ~Pipeline();
 
+    struct Picture {
+        const DrawList* list;
+        Size pixels;
+        Color background;
+    };
+
     void drawToWindow(const DrawList& list, Size pixels);
     Bitmap drawToBitmap(const DrawList& list, Size pixels, Color background);
+    /// Each on a bitmap of its own. In software, reading a bitmap waits on every thread of the driver: drawn
+    /// together, they are waited for once.
+    std::vector<Bitmap> drawToBitmaps(std::span<const Picture> pictures);
 
 private:
     struct Features {

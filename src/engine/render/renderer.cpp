@@ -71,24 +71,38 @@ Bitmap Renderer::screenshot() {
 }
 
 Bitmap Renderer::capture(const DisplayObject& object, double margin) {
-    const Bounds bounds = object.contentBounds();
-    const auto whole = [&](double length) { return std::max(std::round(length + 2 * margin), 1.0); };
-    const Size pixels{whole(bounds.width()), whole(bounds.height())};
+    const DisplayObject* const only = &object;
+    return std::move(capture({&only, 1}, margin).front());
+}
 
+std::vector<Bitmap> Renderer::capture(std::span<const DisplayObject* const> objects, double margin) {
     Graphics& gl = graphics();
     gl.uploads.freeUnused();
-    Recorder recorder(gl.list, gl.uploads, Transform::of(pixels.center() - bounds.center()),
-                      Bounds::around(pixels.center(), pixels));
-    if (object.parent())
-        recorder.state.transform = object.parent()->toContent();
-    object.render(recorder);
-    return gl.pipeline.drawToBitmap(gl.list, pixels, kTransparent);
+    std::vector<DrawList> lists(objects.size());
+    std::vector<Pipeline::Picture> pictures;
+    for (std::size_t at = 0; at < objects.size(); ++at) {
+        const DisplayObject& object = *objects[at];
+        const Bounds bounds = object.contentBounds();
+        const auto whole = [&](double length) { return std::max(std::round(length + 2 * margin), 1.0); };
+        const Size pixels{whole(bounds.width()), whole(bounds.height())};
+        Recorder recorder(lists[at], gl.uploads, Transform::of(pixels.center() - bounds.center()),
+                          Bounds::around(pixels.center(), pixels));
+        if (object.parent())
+            recorder.state.transform = object.parent()->toContent();
+        object.render(recorder);
+        pictures.push_back({&lists[at], pixels, kTransparent});
+    }
+    return gl.pipeline.drawToBitmaps(pictures);
 }
 
 void Renderer::save(const DisplayObject& object, const File& file, double margin) {
+    save(capture(object, margin), file);
+}
+
+void Renderer::save(const Bitmap& picture, const File& file) {
     // A temporary picture is read back at once and thrown away with the run, so time matters more than room.
     const auto packing = file.directory == Directory::Temporary ? PngPacking::Stored : PngPacking::Small;
-    if (!pEngine.files().write(file, encodePng(capture(object, margin), packing)))
+    if (!pEngine.files().write(file, encodePng(picture, packing)))
         throw Error("Image cannot be written: {}", file.name);
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/render/texture.hpp"
 
+#include <span>
+
 namespace daybook {
 
 class DisplayObject;
@@ -25,8 +27,11 @@ public:
     /// The object alone on transparency, as it looks on the screen but whole, and with a pixel to a content
     /// unit. The picture covers its `contentBounds`, grown by `margin` on every side.
     Bitmap capture(const DisplayObject& object, double margin = 0);
+    /// The same of each, and quicker than one after another.
+    std::vector<Bitmap> capture(std::span<const DisplayObject* const> objects, double margin = 0);
     /// Captures into a PNG file. Throws when that cannot be written.
     void save(const DisplayObject& object, const File& file, double margin = 0);
+    void save(const Bitmap& picture, const File& file);
 
 private:
     struct Graphics;

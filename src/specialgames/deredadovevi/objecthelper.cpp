@@ -68,14 +68,36 @@ void ObjectHelper::createCompositeFill(Food& food, const File& textureFile, Comp
 }
 
 void ObjectHelper::createNewTexture(Food& food) {
+    createNewTextures({&food});
+}
+
+void ObjectHelper::createNewTextures(const std::vector<Food*>& foods) {
+    std::vector<Ref<Rect>> swatches;
+    std::vector<const DisplayObject*> shown;
+    for (const Food* food : foods)
+        shown.push_back(swatches.emplace_back(addSwatch(*pStore, *food)).get());
+    std::vector<Bitmap> pictures;
+    try {
+        pictures = pEngine.renderer().capture(shown);
+    } catch (const std::exception&) {
+        // Each is drawn again on its own, so that only the one that cannot be spoils its baking.
+    }
+    for (std::size_t at = 0; at < foods.size(); ++at) {
+        bake(*foods[at], *swatches[at], pictures.empty() ? nullptr : &pictures[at]);
+        swatches[at]->remove();
+    }
+}
+
+void ObjectHelper::bake(Food& food, const Rect& swatch, const Bitmap* picture) {
     const File baked{fmt::format("temptext{}.png", ++gTextureId), Directory::Temporary};
-    const auto swatch = addSwatch(*pStore, food);
     pEngine.log().guard([&] {
-        pEngine.renderer().save(*swatch, baked);
-        food.setPicture(baked, swatch->size());
+        if (picture)
+            pEngine.renderer().save(*picture, baked);
+        else
+            pEngine.renderer().save(swatch, baked);
+        food.setPicture(baked, swatch.size());
         food.stroke.image = pEngine.textures().load(kFolder.image("brush.png"));
     });
-    swatch->remove();
     food.fill.composite = {};
 }
 

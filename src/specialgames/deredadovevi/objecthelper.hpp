@@ -34,6 +34,8 @@ public:
     /// Bakes the food's look into a new temporary picture. When that cannot be written, an error is recorded
     /// and the food goes back to its former picture.
     void createNewTexture(Food& food);
+    /// The same for each, in their order, and quicker than one after another.
+    void createNewTextures(const std::vector<Food*>& foods);
 
     void addObjectToCollection(const Ref<Food>& food);
     /// In the order in which they were added.
@@ -59,6 +61,9 @@ public:
     void destroy();
 
 private:
+    /// With the swatch already drawn, if it could be.
+    void bake(Food& food, const Rect& swatch, const Bitmap* picture);
+
     Engine& pEngine;
     Ref<Group> pStore;
     /// May still list foods that were destroyed in this frame.

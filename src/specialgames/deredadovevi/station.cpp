@@ -68,13 +68,14 @@ Ref<DisplayObject> Station::addBackButton(Callback onPress) {
 void Station::goBack() {
     if (scenes().isChanging())
         return;
-    for (const auto& food : collection().getObjects()) {
-        if (!food->pModified)
-            continue;
-        finishCooking(*food);
-        if (pSetup.bakes)
-            collection().createNewTexture(*food);
-    }
+    std::vector<Food*> cooked;
+    for (const auto& food : collection().getObjects())
+        if (food->pModified) {
+            finishCooking(*food);
+            cooked.push_back(food.get());
+        }
+    if (pSetup.bakes)
+        collection().createNewTextures(cooked);
     app().gotoScene(kKitchenScene, {.fade = kScreenFade, .params = result()});
 }
 

@@ -233,6 +233,28 @@ TEST_F(Drawing, SavesAnObjectWholeEvenOffTheScreen) {
     EXPECT_THROW(engine.renderer().save(*group, {"../out.png", Directory::Temporary}), Error);
 }
 
+TEST_F(Drawing, CapturesSeveralAtOnceJustAsEachAlone) {
+    const auto turned = stage.addAt<Image>({40, 40}, quarters(), Size{30, 20});
+    turned->rotation = 30;
+    const auto faded = stage.addAt<Circle>({20, 20}, 12, kBlue.withAlpha(0.5));
+    const auto tinted = stage.addAt<Image>({60, 20}, plain({0.8, 0.4, 0.2, 0.6}));
+    tinted->fill.composite = {plain({0.4, 0.8, 0.2}), Composite::Effect::Average, 1};
+    const std::vector<const DisplayObject*> all{turned.get(), faded.get(), tinted.get()};
+
+    const auto together = engine.renderer().capture(all, 3);
+    ASSERT_THAT(together, SizeIs(3));
+    for (std::size_t at = 0; at < all.size(); ++at) {
+        const Bitmap alone = engine.renderer().capture(*all[at], 3);
+        EXPECT_EQ(together[at].width, alone.width) << at;
+        EXPECT_EQ(together[at].height, alone.height) << at;
+        EXPECT_EQ(together[at].pixels, alone.pixels) << at;
+    }
+    const auto huge = stage.add<Rect>(Size{9000, 10});
+    EXPECT_THROW(engine.renderer().capture(std::vector<const DisplayObject*>{turned.get(), huge.get()}),
+                 Error);
+    EXPECT_THAT(engine.renderer().capture(std::vector<const DisplayObject*>{}), IsEmpty());
+}
+
 TEST_F(Drawing, TextIsAsSharpAfterAResizeAsIfItWereNew) {
     const auto write = [&] { return stage.addAt<Text>({50, 50}, "8", TextStyle{.fontSize = 40}); };
     auto text = write();
