@@ -5,6 +5,8 @@
 #include "core/libs/instructions/cut.hpp"
 #include "core/libs/instructions/tap.hpp"
 #include "core/usersmanagement/progressmanager.hpp"
+#include "engine/display/outline.hpp"
+#include "engine/engine.hpp"
 #include "engine/physics/physics.hpp"
 #include "specialgames/cookjam/fruits.hpp"
 
@@ -104,13 +106,26 @@ void CutFruits::dropFruit(int index) {
     const FruitPicture picture = fruitPicture(pFruitId, index);
     const double scale = picture.scaleFactor * random().between(7, 10) / 10;
     const auto fruit = view().add<Sliceable>(kFolder.image(picture.file),
-                                             SliceableOptions{.vertices = getPolygon(picture.file),
+                                             SliceableOptions{.vertices = fruitOutline(picture.file),
                                                               .polygonScale = scale,
                                                               .size = picture.size * scale});
     fruit->position.x = random().between(static_cast<int>(app().gWideScreenCorrection + kDropMargin),
                                          static_cast<int>(fromRight(kDropMargin)));
     fruit->position.y = -random().between(100, 300);
     pCutter->add(*fruit, kFruitDensity, /*canSleep=*/false);
+}
+
+const Outline& CutFruits::fruitOutline(const std::string& picture) {
+    Outline& outline = pOutlines[picture];
+    if (outline.empty())
+        outline = getPolygon(picture);
+    if (outline.empty()) {
+        const TexturePtr image = engine().textures().load(kFolder.image(picture));
+        outline = outlineOf(*image);
+        for (Vec2& point : outline)
+            point += image->size().center();
+    }
+    return outline;
 }
 
 void CutFruits::onSwipe() {

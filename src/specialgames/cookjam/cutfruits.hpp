@@ -4,6 +4,8 @@
 #include "specialgames/common/cutter.hpp"
 #include "specialgames/cookjam/stage.hpp"
 
+#include <map>
+
 namespace daybook::cookjam {
 
 class CutFruits : public Stage {
@@ -26,6 +28,9 @@ private:
     void onTouchBowl(const std::string& fruitId);
     void dropFruits();
     void dropFruit(int index);
+    /// In the picture's pixels. Each picture that has none listed is traced once, for all the fruits that
+    /// show it.
+    const Outline& fruitOutline(const std::string& picture);
     void onSwipe();
     void countCut();
     void createPlayButton();
@@ -38,6 +43,7 @@ private:
     Ref<DisplayObject> pPlayButton;
     /// Whether the latest swipe threw juice about.
     bool pHasSplashed = false;
+    std::map<std::string, Outline> pOutlines;
 };
 
 } // namespace daybook::cookjam
