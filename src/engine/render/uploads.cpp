@@ -1,11 +1,13 @@
 #include "engine/render/uploads.hpp"
 
 #include "engine/base/log.hpp"
+#include "engine/render/imagefile.hpp"
 
 #include <GLES3/gl3.h>
 #include <SDL_surface.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace daybook {
 namespace {
@@ -80,6 +82,67 @@ PixelBox trim(const Bitmap& bitmap, PixelBox box) {
     return box;
 }
 
+struct Tap {
+    int first;
+    int second;
+    /// Of the second, in 256ths.
+    int weight;
+};
+
+/// Where each texel of a side of `to` texels samples the side of `from` texels above it: at the texel's
+/// centre, between the two nearest centres. When the side halves, that is halfway.
+std::vector<Tap> tapsAlong(int from, int to) {
+    std::vector<Tap> taps;
+    for (int texel = 0; texel < to; ++texel) {
+        const float centre = (static_cast<float>(texel) + 0.5f) / static_cast<float>(to);
+        const int fixed = static_cast<int>(std::lrint(centre * static_cast<float>(from) * 256.0f)) - 128;
+        const int first = fixed >> 8;
+        taps.push_back({std::clamp(first, 0, from - 1), std::clamp(first + 1, 0, from - 1), fixed & 255});
+    }
+    return taps;
+}
+
+int mix(int a, int b, int weight) {
+    return (a * (256 - weight) + b * weight + 128) >> 8;
+}
+
+/// The next level of mipmaps, half as wide and half as high. Each texel is the level above seen through a
+/// smoothing filter at its centre: where a side halves, the mean of the two texels that it covers.
+Bitmap halved(const Bitmap& above) {
+    Bitmap below = blankBitmap({std::max(above.width / 2, 1), std::max(above.height / 2, 1)});
+    const auto columns = tapsAlong(above.width, below.width);
+    const auto rows = tapsAlong(above.height, below.height);
+    std::uint8_t* out = below.pixels.data();
+    for (const Tap& row : rows) {
+        const std::uint8_t* top = above.pixels.data() + 4 * row.first * above.width;
+        const std::uint8_t* bottom = above.pixels.data() + 4 * row.second * above.width;
+        for (const Tap& column : columns)
+            for (int channel = 0; channel < 4; ++channel) {
+                const int left = 4 * column.first + channel;
+                const int right = 4 * column.second + channel;
+                *out++ = static_cast<std::uint8_t>(mix(mix(top[left], top[right], column.weight),
+                                                       mix(bottom[left], bottom[right], column.weight),
+                                                       row.weight));
+            }
+    }
+    return below;
+}
+
+/// What the card holds of a texture.
+Bitmap readBack(unsigned texture, Size pixels) {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    Bitmap bitmap = blankBitmap(pixels);
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    glDeleteFramebuffers(1, &framebuffer);
+    return bitmap;
+}
+
 void premultiply(std::uint8_t* pixels, int width, int height, int pitch) {
     // The only format that SDL takes here. Red and blue are treated alike, so their order does not matter.
     constexpr auto kFormat = SDL_PIXELFORMAT_ARGB8888;
@@ -123,11 +186,19 @@ void Uploads::addMipmaps(Upload& upload) {
     if (upload.hasMipmaps)
         return;
     upload.hasMipmaps = true;
+    const Size held{std::round(upload.held.width() * upload.pixels.width),
+                    std::round(upload.held.height() * upload.pixels.height)};
+    if (upload.id == 0 || held == Size{1, 1})
+        return;
+    // Made here rather than by the driver: in software, the driver's way costs a tenth of a second the first
+    // time and again for each new kind of image.
+    Bitmap level = readBack(upload.id, held);
     glBindTexture(GL_TEXTURE_2D, upload.id);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    // While it is busy, Mesa's software renderer puts the frame into a spare job, which then holds on to the
-    // frame's textures for minutes.
-    glFinish();
+    for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+        level = halved(level);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+    }
 }
 
 void Uploads::freeAll() {

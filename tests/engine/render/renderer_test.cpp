@@ -141,6 +141,17 @@ TEST_F(Drawing, FinePatternsStaySharpAtTheirOwnSizeAndAverageOutWhenSmall) {
         ASSERT_THAT(at(x, 50), Shows({0.125, 0.125, 0.125})) << x;
 }
 
+TEST_F(Drawing, AnImageOfOddSidesKeepsItsPartsInPlaceWhenSmall) {
+    const auto image =
+        stage.addAt<Image>({50, 50}, paint({301, 75}, [](int x, int y) {
+                               return y < 37 ? (x < 150 ? kRed : kGreen) : kBlue.withAlpha(0.5);
+                           }));
+    image->setScale(0.2);
+    draw();
+    EXPECT_THAT((std::array{at(35, 45), at(65, 45), at(50, 55), at(50, 60)}),
+                ElementsAre(Shows(kRed), Shows(kGreen), Shows({0, 0, 0.5}), Shows(kBlack)));
+}
+
 TEST_F(Drawing, ALargeImageLosesNothingWhereItsClearPartsAreLeftOut) {
     engine.setScreenPixels({400, 400});
     engine.setContentSize({400, 400});
