@@ -139,9 +139,13 @@ std::optional<Bitmap> decodeImage(std::string_view bytes) {
     if (!size)
         return std::nullopt;
     Bitmap bitmap = blankBitmap(*size);
-    if (!(isJpeg(bytes) ? decodeJpeg : decodePng)(bytes, bitmap))
+    if (!decodeImage(bytes, bitmap))
         return std::nullopt;
     return bitmap;
+}
+
+bool decodeImage(std::string_view bytes, Bitmap& bitmap) {
+    return imageSize(bytes) && (isJpeg(bytes) ? decodeJpeg : decodePng)(bytes, bitmap);
 }
 
 std::string encodePng(const Bitmap& bitmap, PngPacking packing) {

@@ -9,6 +9,8 @@ namespace daybook {
 std::optional<Size> imageSize(std::string_view bytes);
 /// Nothing when the bytes are damaged.
 std::optional<Bitmap> decodeImage(std::string_view bytes);
+/// The same into a bitmap made beforehand. False when the bytes are damaged or of another size.
+bool decodeImage(std::string_view bytes, Bitmap& bitmap);
 enum class PngPacking {
     /// Compressed, quickly.
     Small,

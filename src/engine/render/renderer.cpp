@@ -10,6 +10,7 @@
 #include "engine/scene/scenemanager.hpp"
 
 #include <cmath>
+#include <exception>
 #include <utility>
 
 namespace daybook {
@@ -53,10 +54,25 @@ void Renderer::recordStage() {
     if (const std::string scene = pEngine.scenes().sceneName(); std::exchange(gl.scene, scene) != scene)
         gl.uploads.freeAll();
     gl.uploads.freeUnused();
-    Recorder recorder(gl.list, gl.uploads, screen.toPixels(),
-                      screen.toPixels()(Bounds::around(screen.center(), screen.content)));
+    const auto record = [&] {
+        Recorder recorder(gl.list, gl.uploads, screen.toPixels(),
+                          screen.toPixels()(Bounds::around(screen.center(), screen.content)));
+        pEngine.stage().render(recorder);
+    };
+    // The images new to this frame are only noted at first, so that they can be decoded side by side; then
+    // the frame is recorded again with them. A failure counts once, from the recording that is kept.
+    gl.uploads.noteMissing();
+    std::exception_ptr failure;
+    try {
+        record();
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
     // What was drawn before a failure is still worth showing.
-    pEngine.log().guard([&] { pEngine.stage().render(recorder); });
+    if (gl.uploads.sendNoted())
+        pEngine.log().guard(record);
+    else if (failure)
+        pEngine.log().guard([&] { std::rethrow_exception(failure); });
 }
 
 void Renderer::drawFrame() {

@@ -42,21 +42,48 @@ private:
     Bitmap pBitmap;
 };
 
+/// An image file, decoded only when its pixels are asked for. Its bytes are only read, so it can be decoded
+/// on any thread.
+class FileTexture : public Texture {
+public:
+    FileTexture(std::string name, std::string encoded, Size size)
+        : pName(std::move(name)), pEncoded(std::move(encoded)), pSize(size) {}
+
+    Size size() const override { return pSize; }
+    Bitmap decode() const override {
+        Bitmap bitmap = blankBitmap(pSize);
+        decodeInto(bitmap);
+        return bitmap;
+    }
+    const Bitmap& bitmap() const override {
+        if (!pKept)
+            pKept = decode();
+        return *pKept;
+    }
+    bool isDecodedAnywhere() const override { return true; }
+    void decodeInto(Bitmap& bitmap) const override {
+        if (pKept)
+            bitmap.pixels = pKept->pixels;
+        else if (!decodeImage(pEncoded, bitmap))
+            throw Error("Image is damaged: {}", pName);
+    }
+
+private:
+    std::string pName;
+    std::string pEncoded;
+    Size pSize;
+    mutable std::optional<Bitmap> pKept;
+};
+
 TexturePtr readTexture(const Files& files, const File& file) {
     auto bytes = files.read(file);
     if (!bytes)
         throw Error("Image not found: {}", file.name);
-    const auto damaged = [name = file.name] { return Error("Image is damaged: {}", name); };
     const auto size = imageSize(*bytes);
     if (!size)
-        throw damaged();
+        throw Error("Image is damaged: {}", file.name);
     bytes->shrink_to_fit();
-    return std::make_shared<LazyTexture>(*size, [encoded = std::move(*bytes), damaged] {
-        auto bitmap = decodeImage(encoded);
-        if (!bitmap)
-            throw damaged();
-        return std::move(*bitmap);
-    });
+    return std::make_shared<FileTexture>(file.name, std::move(*bytes), *size);
 }
 
 } // namespace

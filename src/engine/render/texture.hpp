@@ -26,6 +26,10 @@ public:
     virtual const Bitmap& bitmap() const = 0;
     /// The same pixels, but not kept: what is only drawn need not stay in memory twice.
     virtual Bitmap decode() const { return bitmap(); }
+    /// Whether `decodeInto` may run on another thread while this one goes on.
+    virtual bool isDecodedAnywhere() const { return false; }
+    /// `decode`, but into a bitmap that the caller has made of the texture's size.
+    virtual void decodeInto(Bitmap& bitmap) const { bitmap = decode(); }
 };
 
 /// A texture is shared by all who show it, and freed with the last of them.

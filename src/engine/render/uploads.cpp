@@ -8,6 +8,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <variant>
 
 namespace daybook {
 namespace {
@@ -149,37 +155,204 @@ void premultiply(std::uint8_t* pixels, int width, int height, int pitch) {
     SDL_PremultiplyAlpha(width, height, kFormat, pixels, pitch, kFormat, pixels, pitch);
 }
 
-Upload send(Bitmap bitmap, bool trims) {
+/// An image made ready to send: everything but the sending, which only the thread that draws may do.
+struct Prepared {
+    Upload upload;
+    Bitmap bitmap;
+    PixelBox held;
+};
+
+Prepared prepare(Bitmap bitmap, bool trims) {
     const PixelBox whole{0, 0, bitmap.width, bitmap.height};
-    const auto [left, top, right, bottom] =
+    const PixelBox held =
         trims && bitmap.width * bitmap.height >= kLeastTrimmedArea ? trim(bitmap, whole) : whole;
+    const auto [left, top, right, bottom] = held;
     const Size size{bitmap.width, bitmap.height};
     Upload upload{.pixels = size,
                   .isOpaque = hasAlphaAllOver(bitmap, whole, 0xff),
                   .hasClearBorder = hasClearBorder(bitmap),
                   .painted = paintedParts(bitmap),
                   .held = {left / size.width, top / size.height, right / size.width, bottom / size.height}};
-    std::uint8_t* first = bitmap.pixels.data() + 4 * (top * bitmap.width + left);
     if (!upload.isOpaque)
-        premultiply(first, right - left, bottom - top, 4 * bitmap.width);
+        premultiply(bitmap.pixels.data() + 4 * (top * bitmap.width + left), right - left, bottom - top,
+                    4 * bitmap.width);
+    return {std::move(upload), std::move(bitmap), held};
+}
+
+Upload send(Prepared prepared) {
+    const auto [left, top, right, bottom] = prepared.held;
+    const Bitmap& bitmap = prepared.bitmap;
+    Upload& upload = prepared.upload;
     glGenTextures(1, &upload.id);
     glBindTexture(GL_TEXTURE_2D, upload.id);
     // With this filter the driver sets no memory aside for mipmaps.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.width);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, right - left, bottom - top, 0, GL_RGBA, GL_UNSIGNED_BYTE, first);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, right - left, bottom - top, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data() + 4 * (top * bitmap.width + left));
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    return upload;
+    return std::move(upload);
 }
+
+/// Decodes image files and prepares them on a few threads of their own, the largest first, and hands each
+/// over once it is ready. Only so many are under way at a time, each in a bitmap made by the thread that
+/// hands them out: what a thread allocates stays in its own pool of memory even once it is freed.
+class Workshop {
+public:
+    using Result = std::variant<Prepared, std::exception_ptr>;
+
+    /// Each image with whether it is trimmed.
+    explicit Workshop(const std::vector<std::pair<TexturePtr, bool>>& images) {
+        for (std::size_t image = 0; image < images.size(); ++image)
+            pJobs.push_back({image, images[image].first, images[image].second});
+        std::ranges::stable_sort(pJobs, std::greater{}, [](const Job& job) {
+            const Size size = job.texture->size();
+            return size.width * size.height;
+        });
+        for (std::size_t worker = 0; worker < std::min(kWorkers, pJobs.size()); ++worker)
+            pWorkers.emplace_back([this] { work(); });
+        handOut();
+    }
+    Workshop(const Workshop&) = delete;
+    Workshop& operator=(const Workshop&) = delete;
+    ~Workshop() {
+        {
+            const std::lock_guard lock(pMutex);
+            pIsClosing = true;
+        }
+        pChanged.notify_all();
+        for (std::thread& worker : pWorkers)
+            worker.join();
+    }
+
+    bool isDone() const { return pTaken == pJobs.size(); }
+
+    /// The next image that is ready, by its place among those given, and what preparing it gave or threw.
+    /// Only while not done.
+    std::pair<std::size_t, Result> take() {
+        handOut();
+        std::unique_lock lock(pMutex);
+        pChanged.wait(lock, [&] { return !pDone.empty(); });
+        Job& job = *pDone.front();
+        pDone.pop_front();
+        ++pTaken;
+        return {job.image, std::move(job.result)};
+    }
+
+private:
+    static constexpr std::size_t kWorkers = 3;
+
+    struct Job {
+        std::size_t image;
+        TexturePtr texture;
+        bool trims;
+        Bitmap bitmap;
+        Result result;
+    };
+
+    void handOut() {
+        for (; pHandedOut < std::min(pTaken + kWorkers, pJobs.size()); ++pHandedOut)
+            handOut(pJobs[pHandedOut]);
+    }
+
+    void handOut(Job& job) {
+        std::optional<Bitmap> bitmap;
+        std::exception_ptr failure;
+        try {
+            bitmap = blankBitmap(job.texture->size());
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        {
+            const std::lock_guard lock(pMutex);
+            if (bitmap) {
+                job.bitmap = std::move(*bitmap);
+                pReady.push_back(&job);
+            } else {
+                job.result = failure;
+                pDone.push_back(&job);
+            }
+        }
+        pChanged.notify_all();
+    }
+
+    void work() {
+        for (std::unique_lock lock(pMutex);;) {
+            pChanged.wait(lock, [&] { return pIsClosing || !pReady.empty(); });
+            if (pReady.empty())
+                return;
+            Job& job = *pReady.front();
+            pReady.pop_front();
+            lock.unlock();
+            Result result;
+            try {
+                job.texture->decodeInto(job.bitmap);
+                result = prepare(std::move(job.bitmap), job.trims);
+            } catch (...) {
+                result = std::current_exception();
+            }
+            lock.lock();
+            job.result = std::move(result);
+            pDone.push_back(&job);
+            pChanged.notify_all();
+        }
+    }
+
+    std::deque<Job> pJobs;
+    std::size_t pHandedOut = 0;
+    std::size_t pTaken = 0;
+    std::deque<Job*> pReady;
+    std::deque<Job*> pDone;
+    bool pIsClosing = false;
+    std::mutex pMutex;
+    std::condition_variable pChanged;
+    std::vector<std::thread> pWorkers;
+};
 
 } // namespace
 
 Upload& Uploads::find(Shelf& shelf, const TexturePtr& texture, bool trims) {
     if (const auto found = shelf.find(texture); found != shelf.end())
         return found->second;
+    if (pIsNoting) {
+        if (std::ranges::find_if(pMissing, [&](const Missing& missing) {
+                return missing.shelf == &shelf && missing.texture == texture;
+            }) == pMissing.end())
+            pMissing.push_back({&shelf, texture, trims});
+        pStandIn = {};
+        return pStandIn;
+    }
     Upload& upload = shelf[texture];
-    pLog.guard([&] { upload = send(texture->decode(), trims); });
+    pLog.guard([&] { upload = send(prepare(texture->decode(), trims)); });
     return upload;
+}
+
+bool Uploads::sendNoted() {
+    pIsNoting = false;
+    const std::vector<Missing> missing = std::exchange(pMissing, {});
+    std::vector<const Missing*> files;
+    std::vector<std::pair<TexturePtr, bool>> images;
+    for (const Missing& texture : missing)
+        if (texture.texture->isDecodedAnywhere()) {
+            files.push_back(&texture);
+            images.emplace_back(texture.texture, texture.trims);
+        }
+    Workshop workshop(images);
+    for (const auto& [shelf, texture, trims] : missing)
+        if (!texture->isDecodedAnywhere()) {
+            Upload& upload = (*shelf)[texture];
+            pLog.guard([&] { upload = send(prepare(texture->decode(), trims)); });
+        }
+    while (!workshop.isDone()) {
+        auto [image, result] = workshop.take();
+        Upload& upload = (*files[image]->shelf)[files[image]->texture];
+        pLog.guard([&] {
+            if (const auto* failure = std::get_if<std::exception_ptr>(&result))
+                std::rethrow_exception(*failure);
+            upload = send(std::move(std::get<Prepared>(result)));
+        });
+    }
+    return !missing.empty();
 }
 
 void Uploads::addMipmaps(Upload& upload) {

@@ -38,6 +38,11 @@ public:
     Upload& trimmed(const TexturePtr& texture) { return find(pTrimmed, texture, true); }
     /// Only for what is drawn much smaller than it is: they cost memory, and in software twice the time.
     static void addMipmaps(Upload& upload);
+    /// From now on, what is not held yet is only noted, and is drawn as nothing.
+    void noteMissing() { pIsNoting = true; }
+    /// Sends what was noted, having decoded the image files side by side; and stops noting. False when
+    /// nothing was noted.
+    bool sendNoted();
     void freeUnused() { free(false); }
     /// What is drawn again is made again. Only before a frame is drawn: it wipes the window.
     void freeAll();
@@ -48,9 +53,19 @@ private:
     Upload& find(Shelf& shelf, const TexturePtr& texture, bool trims);
     void free(bool evenIfUsed);
 
+    struct Missing {
+        Shelf* shelf;
+        TexturePtr texture;
+        bool trims;
+    };
+
     Log& pLog;
     Shelf pWhole;
     Shelf pTrimmed;
+    bool pIsNoting = false;
+    std::vector<Missing> pMissing;
+    /// What a missing texture is drawn as while it is only noted.
+    Upload pStandIn;
 };
 
 } // namespace daybook

@@ -152,6 +152,29 @@ TEST_F(Drawing, AnImageOfOddSidesKeepsItsPartsInPlaceWhenSmall) {
                 ElementsAre(Shows(kRed), Shows(kGreen), Shows({0, 0, 0.5}), Shows(kBlack)));
 }
 
+TEST_F(Drawing, ManyImagesNewToAFrameAllShowInTheirPlacesBesideADamagedOne) {
+    const std::array colors{kRed, kGreen, kBlue, kWhite, Color{1, 1, 0}, Color{0, 1, 1}};
+    for (std::size_t image = 0; image < colors.size(); ++image) {
+        const std::string name = fmt::format("image{}.png", image);
+        // Of sizes out of order, since the largest are decoded first.
+        const Size size{10.0 + 37 * static_cast<double>((image * 5) % colors.size()), 20};
+        sandbox.put(name, encodePng(paintBitmap(size, [&](int, int) { return colors[image]; })));
+        stage.addAt<Image>({10 + 15 * static_cast<double>(image), 30}, File(name.c_str()), Size{10, 10});
+    }
+    std::string damaged = encodePng(paintBitmap({20, 20}, [](int, int) { return kRed; }));
+    damaged.replace(damaged.find("IDAT") + 4, 8, 8, '\x7f');
+    sandbox.put("damaged.png", damaged);
+    stage.addAt<Image>({50, 70}, File("damaged.png"), Size{40, 40});
+
+    draw();
+    for (std::size_t image = 0; image < colors.size(); ++image)
+        EXPECT_THAT(at(10 + 15 * static_cast<int>(image), 30), Shows(colors[image])) << image;
+    EXPECT_THAT(at(50, 70), Shows(kBlack));
+    EXPECT_THAT(engine.log().takeErrors(), ElementsAre(HasSubstr("damaged.png")));
+    draw();
+    EXPECT_THAT(engine.log().takeErrors(), IsEmpty());
+}
+
 TEST_F(Drawing, ALargeImageLosesNothingWhereItsClearPartsAreLeftOut) {
     engine.setScreenPixels({400, 400});
     engine.setContentSize({400, 400});
