@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <variant>
@@ -209,8 +210,12 @@ public:
             const Size size = job.texture->size();
             return size.width * size.height;
         });
-        for (std::size_t worker = 0; worker < std::min(kWorkers, pJobs.size()); ++worker)
-            pWorkers.emplace_back([this] { work(); });
+        try {
+            while (pWorkers.size() < std::min(kWorkers, pJobs.size()))
+                pWorkers.emplace_back([this] { work(); });
+        } catch (const std::system_error&) {
+            // Fewer threads will do, or none: then the images are made in `take`.
+        }
         handOut();
     }
     Workshop(const Workshop&) = delete;
@@ -232,6 +237,8 @@ public:
     std::pair<std::size_t, Result> take() {
         handOut();
         std::unique_lock lock(pMutex);
+        if (pWorkers.empty())
+            makeNext(lock);
         pChanged.wait(lock, [&] { return !pDone.empty(); });
         Job& job = *pDone.front();
         pDone.pop_front();
@@ -279,23 +286,31 @@ private:
     void work() {
         for (std::unique_lock lock(pMutex);;) {
             pChanged.wait(lock, [&] { return pIsClosing || !pReady.empty(); });
-            if (pReady.empty())
+            if (!makeNext(lock))
                 return;
-            Job& job = *pReady.front();
-            pReady.pop_front();
-            lock.unlock();
-            Result result;
-            try {
-                job.texture->decodeInto(job.bitmap);
-                result = prepare(std::move(job.bitmap), job.trims);
-            } catch (...) {
-                result = std::current_exception();
-            }
-            lock.lock();
-            job.result = std::move(result);
-            pDone.push_back(&job);
-            pChanged.notify_all();
         }
+    }
+
+    /// False when no image is ready to be made. `lock` holds the mutex, and is let go while the image is
+    /// made.
+    bool makeNext(std::unique_lock<std::mutex>& lock) {
+        if (pReady.empty())
+            return false;
+        Job& job = *pReady.front();
+        pReady.pop_front();
+        lock.unlock();
+        Result result;
+        try {
+            job.texture->decodeInto(job.bitmap);
+            result = prepare(std::move(job.bitmap), job.trims);
+        } catch (...) {
+            result = std::current_exception();
+        }
+        lock.lock();
+        job.result = std::move(result);
+        pDone.push_back(&job);
+        pChanged.notify_all();
+        return true;
     }
 
     std::deque<Job> pJobs;
