@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <system_error>
@@ -120,6 +121,36 @@ Bitmap halved(const Bitmap& above) {
     const auto columns = tapsAlong(above.width, below.width);
     const auto rows = tapsAlong(above.height, below.height);
     std::uint8_t* out = below.pixels.data();
+    const auto isHalving = [](const std::vector<Tap>& taps) {
+        for (std::size_t texel = 0; texel < taps.size(); ++texel)
+            if (const Tap& tap = taps[texel];
+                tap.first != static_cast<int>(2 * texel) || tap.second != tap.first + 1 || tap.weight != 128)
+                return false;
+        return true;
+    };
+    // The same sums where both sides halve, as they mostly do, but four channels at a time: the mean of two
+    // bytes, rounded up, is their bitwise or less half their bitwise difference.
+    if (isHalving(columns) && isHalving(rows)) {
+        const auto mean = [](std::uint32_t a, std::uint32_t b) {
+            return (a | b) - (((a ^ b) >> 1) & 0x7f7f7f7fu);
+        };
+        const auto pixel = [](const std::uint8_t* at) {
+            std::uint32_t value = 0;
+            std::memcpy(&value, at, sizeof value);
+            return value;
+        };
+        const std::size_t rowBytes = 4 * static_cast<std::size_t>(above.width);
+        for (int row = 0; row < below.height; ++row) {
+            const std::uint8_t* top = above.pixels.data() + 2 * static_cast<std::size_t>(row) * rowBytes;
+            const std::uint8_t* bottom = top + rowBytes;
+            for (int column = 0; column < below.width; ++column, out += 4, top += 8, bottom += 8) {
+                const std::uint32_t value =
+                    mean(mean(pixel(top), pixel(top + 4)), mean(pixel(bottom), pixel(bottom + 4)));
+                std::memcpy(out, &value, sizeof value);
+            }
+        }
+        return below;
+    }
     for (const Tap& row : rows) {
         const std::uint8_t* top = above.pixels.data() + 4 * row.first * above.width;
         const std::uint8_t* bottom = above.pixels.data() + 4 * row.second * above.width;
