@@ -220,6 +220,9 @@ struct BadFile {
     const char* text;
     const char* complaint;
 };
+void PrintTo(const BadFile& file, std::ostream* out) {
+    *out << file.name << " saying " << file.text;
+}
 class TidyUpData : public JourneyTest, public WithParamInterface<BadFile> {};
 
 TEST_P(TidyUpData, IsNamedWhenBadAndTheBackButtonWorks) {
