@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <malloc.h>
 
 #include <vector>
 
@@ -68,6 +69,17 @@ Size desktopSize(Size otherwise) {
     return SDL_GetDesktopDisplayMode(0, &mode) == 0 ? Size{mode.w, mode.h} : otherwise;
 }
 
+/// Pictures are large blocks that come and go with the scenes, and a driver that draws in software keeps its
+/// textures in the process's own memory. By default the C library raises its threshold for mapping blocks
+/// apart to the largest that has been freed, so later pictures go on the heap, and the gaps that they leave
+/// there stay resident. With the threshold held where it starts, each is returned to the system as it goes.
+void returnLargeBlocksAtOnce() {
+#ifdef __GLIBC__
+    constexpr int kLeastMappedBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLeastMappedBlock);
+#endif
+}
+
 /// Mesa keeps a few blocks in statics. Once it has been unloaded nothing points to them, and LeakSanitizer
 /// reports them without a name to suppress them by. While it stays loaded there is nothing to suppress.
 void keepDriverLoadedForLeakChecks() {
@@ -86,6 +98,7 @@ void keepDriverLoadedForLeakChecks() {
 } // namespace
 
 Surface::Surface(Kind kind, Size size, const char* title) {
+    returnLargeBlocksAtOnce();
     kind == Kind::Offscreen ? startOffscreenVideo() : startVisibleVideo();
     askForGles3();
     if (kind == Kind::Fullscreen)
