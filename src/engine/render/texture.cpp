@@ -86,12 +86,27 @@ TexturePtr readTexture(const Files& files, const File& file) {
     return std::make_shared<FileTexture>(file.name, std::move(*bytes), *size);
 }
 
+/// All that the pixels of a text depend on.
+struct TextKey {
+    std::string file;
+    std::string text;
+    double fontSize;
+    std::optional<double> width;
+    Align align;
+    double pixelsPerUnit;
+
+    auto operator<=>(const TextKey&) const = default;
+};
+
 } // namespace
 
 struct Textures::State {
     const Files& files;
     std::map<std::string, std::weak_ptr<const Texture>> resources;
     std::map<std::string, std::shared_ptr<const Font>> fonts;
+    /// An outline is eight copies of its text, and the card need hold it only once.
+    std::map<TextKey, std::weak_ptr<const Texture>> texts;
+    std::size_t textsBeforeSweep = 0;
 };
 
 Textures::Textures(const Files& files) : pState(std::make_unique<State>(State{files})) {}
@@ -124,9 +139,21 @@ TexturePtr Textures::text(const std::string& text, const TextStyle& style, doubl
     auto& font = pState->fonts[file];
     if (!font)
         font = std::make_shared<Font>(pState->files, file);
+
+    auto& texts = pState->texts;
+    // Texts that change, as a score does, leave names of what is gone.
+    if (texts.size() >= pState->textsBeforeSweep) {
+        std::erase_if(texts, [](const auto& entry) { return entry.second.expired(); });
+        pState->textsBeforeSweep = std::max<std::size_t>(2 * texts.size(), 64);
+    }
+    auto& shared = texts[{file, text, style.fontSize, style.width, style.align, pixelsPerUnit}];
+    if (TexturePtr texture = shared.lock())
+        return texture;
     const TextLayout layout = font->layOut(text, style);
-    return std::make_shared<LazyTexture>(
+    TexturePtr texture = std::make_shared<LazyTexture>(
         layout.size, [font, layout, pixelsPerUnit] { return font->draw(layout, pixelsPerUnit); });
+    shared = texture;
+    return texture;
 }
 
 } // namespace daybook

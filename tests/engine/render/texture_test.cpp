@@ -113,6 +113,25 @@ TEST_F(Texts, HaveTheSameSizeOnEveryScreenAndThePixelsOfEach) {
     EXPECT_LT(inkOf(dense).yMax, dense->bitmap().height);
 }
 
+TEST_F(Texts, AreSharedByAllWhoShowTheSameLettersAndFreedWithTheLast) {
+    auto kept = set("Ready", {.width = 100});
+    EXPECT_EQ(set("Ready", {.width = 100}), kept);
+    for (const auto& other :
+         {set("Ready!", {.width = 100}), set("Ready", {}), set("Ready", {.width = 101}),
+          set("Ready", {.width = 100, .align = Align::Right}), set("Ready", {.width = 100}, 2),
+          set("Ready", {.font = "Open24DisplaySt", .width = 100})})
+        EXPECT_NE(other, kept);
+    // Many others that come and go forget none that is still shown.
+    for (int score = 0; score < 500; ++score)
+        set(std::to_string(score), {});
+    EXPECT_EQ(set("Ready", {.width = 100}), kept);
+
+    const std::weak_ptr<const Texture> gone = kept;
+    kept.reset();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(set("Ready", {.width = 100})->size(), Size(100, set("x", {})->size().height));
+}
+
 TEST_F(Texts, NameTheFontThatIsDamaged) {
     sandbox.put("resource/fonts/text.ttf", "no font");
     EXPECT_THAT([&] { set("a", {}); }, ThrowsMessage<Error>(HasSubstr("text.ttf")));
