@@ -24,11 +24,10 @@ bool Mask::lets(Vec2 point) const {
         return true;
 
     const Vec2 uv = (*toUnit)(point);
-    const Bitmap& bitmap = image->bitmap();
-    const int x = std::min(static_cast<int>(uv.x * bitmap.width), bitmap.width - 1);
-    const int y = std::min(static_cast<int>(uv.y * bitmap.height), bitmap.height - 1);
-    const auto* pixel = &bitmap.pixels.at(4 * static_cast<std::size_t>(y * bitmap.width + x));
-    return pixel[0] * pixel[3] > 255 * 255 / 2;
+    const Stencil& stencil = image->stencil();
+    const int x = std::min(static_cast<int>(uv.x * stencil.width), stencil.width - 1);
+    const int y = std::min(static_cast<int>(uv.y * stencil.height), stencil.height - 1);
+    return stencil.through.at(static_cast<std::size_t>(y * stencil.width + x));
 }
 
 void DisplayObject::setMask(const File& image) {

@@ -100,6 +100,17 @@ struct TextKey {
 
 } // namespace
 
+const Stencil& Texture::stencil() const {
+    if (!pStencil) {
+        const Bitmap bitmap = decode();
+        Stencil stencil{bitmap.width, bitmap.height, std::vector<bool>(bitmap.pixels.size() / 4)};
+        for (std::size_t i = 0; i < stencil.through.size(); ++i)
+            stencil.through[i] = bitmap.pixels[4 * i] * bitmap.pixels[4 * i + 3] > 255 * 255 / 2;
+        pStencil = std::move(stencil);
+    }
+    return *pStencil;
+}
+
 struct Textures::State {
     const Files& files;
     std::map<std::string, std::weak_ptr<const Texture>> resources;

@@ -16,6 +16,13 @@ struct Bitmap {
     std::vector<std::uint8_t> pixels;
 };
 
+/// A bit a pixel, rows from the top: where a mask of the picture lets through what it covers.
+struct Stencil {
+    int width = 0;
+    int height = 0;
+    std::vector<bool> through;
+};
+
 class Texture {
 public:
     virtual ~Texture() = default;
@@ -30,6 +37,12 @@ public:
     virtual bool isDecodedAnywhere() const { return false; }
     /// `decode`, but into a bitmap that the caller has made of the texture's size.
     virtual void decodeInto(Bitmap& bitmap) const { bitmap = decode(); }
+    /// Where it is bright and opaque, as a mask's hit test asks. Kept, at a thirty-second of the pixels'
+    /// size. Throws as `bitmap` does.
+    const Stencil& stencil() const;
+
+private:
+    mutable std::optional<Stencil> pStencil;
 };
 
 /// A texture is shared by all who show it, and freed with the last of them.

@@ -43,6 +43,15 @@ TEST_F(Images, KeepEveryPixelThroughEitherPacking) {
     }
 }
 
+TEST_F(Images, LetThroughAsMasksWhereTheyAreBrightAndOpaque) {
+    sandbox.put(
+        "mask.png",
+        encodePng({4, 1, {255, 255, 255, 255, 255, 0, 0, 128, 255, 255, 255, 127, 127, 127, 127, 255}}));
+    const auto mask = engine.textures().load("mask.png");
+    EXPECT_EQ(std::pair(mask->stencil().width, mask->stencil().height), std::pair(4, 1));
+    EXPECT_THAT(mask->stencil().through, ElementsAre(true, true, false, false));
+}
+
 TEST_F(Images, ThatAreMissingOrBrokenAreRefusedByName) {
     sandbox.put("empty.png", "");
     sandbox.put("text.png", "not a picture");
