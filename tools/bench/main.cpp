@@ -113,7 +113,7 @@ bool judgeSpeed(const Results& results) {
     const double ratio = results.firstPicture / results.emptyFirstPicture;
     bool isMet = judge(
         ratio <= kMostFirstPictureRatio,
-        fmt::format("first picture within {} times the empty window's: {:.0f} ms against {:.0f}",
+        fmt::format("first picture within {} times the empty window's: {:.0f} ms against its {:.0f}",
                     kMostFirstPictureRatio, results.firstPicture.count(), results.emptyFirstPicture.count()));
     isMet &= judgeScenes(results.meter, "99 frames in 100", kLongestFrame,
                          [](const SceneFigures& scene) { return mostFrames(scene.frames); });
