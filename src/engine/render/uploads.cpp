@@ -26,6 +26,8 @@ constexpr int kFilterReach = 2;
 constexpr int kLeastTrimmedArea = 512 * 512;
 // What is cut off is drawn as the edge that is left, which must stay transparent in the mipmaps too.
 constexpr int kTrimMargin = 32;
+// Long enough that what blinks or takes turns stays, and that a picture comes back only after a pause.
+constexpr Duration kLongestUnseen = 10s;
 
 struct PixelBox {
     int left;
@@ -358,8 +360,10 @@ private:
 } // namespace
 
 Upload& Uploads::find(Shelf& shelf, const TexturePtr& texture, bool trims) {
-    if (const auto found = shelf.find(texture); found != shelf.end())
+    if (const auto found = shelf.find(texture); found != shelf.end()) {
+        found->second.lastDrawn = pNow;
         return found->second;
+    }
     if (pIsNoting) {
         if (std::ranges::find_if(pMissing, [&](const Missing& missing) {
                 return missing.shelf == &shelf && missing.texture == texture;
@@ -368,8 +372,14 @@ Upload& Uploads::find(Shelf& shelf, const TexturePtr& texture, bool trims) {
         pStandIn = {};
         return pStandIn;
     }
+    return make(shelf, texture, [&] { return send(prepare(texture->decode(), trims)); });
+}
+
+/// A failure is recorded, and leaves a damaged image behind, which is drawn as nothing.
+Upload& Uploads::make(Shelf& shelf, const TexturePtr& texture, const std::function<Upload()>& send) {
     Upload& upload = shelf[texture];
-    pLog.guard([&] { upload = send(prepare(texture->decode(), trims)); });
+    pLog.guard([&] { upload = send(); });
+    upload.lastDrawn = pNow;
     return upload;
 }
 
@@ -385,17 +395,14 @@ bool Uploads::sendNoted() {
         }
     Workshop workshop(images);
     for (const auto& [shelf, texture, trims] : missing)
-        if (!texture->isDecodedAnywhere()) {
-            Upload& upload = (*shelf)[texture];
-            pLog.guard([&] { upload = send(prepare(texture->decode(), trims)); });
-        }
+        if (!texture->isDecodedAnywhere())
+            make(*shelf, texture, [&] { return send(prepare(texture->decode(), trims)); });
     while (!workshop.isDone()) {
         auto [image, result] = workshop.take();
-        Upload& upload = (*files[image]->shelf)[files[image]->texture];
-        pLog.guard([&] {
+        make(*files[image]->shelf, files[image]->texture, [&] {
             if (const auto* failure = std::get_if<std::exception_ptr>(&result))
                 std::rethrow_exception(*failure);
-            upload = send(std::move(std::get<Prepared>(result)));
+            return send(std::move(std::get<Prepared>(result)));
         });
     }
     return !missing.empty();
@@ -420,6 +427,11 @@ void Uploads::addMipmaps(Upload& upload) {
     }
 }
 
+void Uploads::freeUnused(Duration now) {
+    pNow = now;
+    free(false);
+}
+
 void Uploads::freeAll() {
     free(true);
     // In software, the textures of the last frame are let go only once something else has been drawn.
@@ -431,7 +443,10 @@ void Uploads::freeAll() {
 void Uploads::free(bool evenIfUsed) {
     for (Shelf* shelf : {&pWhole, &pTrimmed})
         std::erase_if(*shelf, [&](const auto& entry) {
-            const bool goes = evenIfUsed || entry.first.expired();
+            const Upload& upload = entry.second;
+            // A damaged image holds nothing, and is reported only once.
+            const bool isIdle = upload.id != 0 && pNow - upload.lastDrawn > kLongestUnseen;
+            const bool goes = evenIfUsed || entry.first.expired() || isIdle;
             if (goes)
                 glDeleteTextures(1, &entry.second.id);
             return goes;

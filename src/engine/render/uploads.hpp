@@ -1,9 +1,11 @@
 // The copies of textures that the graphics card holds, premultiplied. Each is made when its texture is first
-// drawn and freed when the texture is gone.
+// drawn, and freed when the texture is gone or has not been drawn for a while.
 #pragma once
 
+#include "engine/base/duration.hpp"
 #include "engine/render/texture.hpp"
 
+#include <functional>
 #include <map>
 
 namespace daybook {
@@ -22,6 +24,7 @@ struct Upload {
     std::vector<Bounds> painted;
     /// The part of the image, in texture coordinates, that the card holds.
     Bounds held{0, 0, 1, 1};
+    Duration lastDrawn{};
 };
 
 /// All of it needs the context to be current, its end included: a context may outlive it.
@@ -43,7 +46,10 @@ public:
     /// Sends what was noted, having decoded the image files side by side; and stops noting. False when
     /// nothing was noted.
     bool sendNoted();
-    void freeUnused() { free(false); }
+    /// Frees what is gone, and what has not been drawn for a while before `now`. A scene keeps many pictures
+    /// that it shows only for a time, such as the steps of a game that are done; drawn again, they are made
+    /// again.
+    void freeUnused(Duration now);
     /// What is drawn again is made again. Only before a frame is drawn: it wipes the window.
     void freeAll();
 
@@ -51,6 +57,7 @@ private:
     using Shelf = std::map<std::weak_ptr<const Texture>, Upload, std::owner_less<>>;
 
     Upload& find(Shelf& shelf, const TexturePtr& texture, bool trims);
+    Upload& make(Shelf& shelf, const TexturePtr& texture, const std::function<Upload()>& send);
     void free(bool evenIfUsed);
 
     struct Missing {
@@ -60,6 +67,7 @@ private:
     };
 
     Log& pLog;
+    Duration pNow{};
     Shelf pWhole;
     Shelf pTrimmed;
     bool pIsNoting = false;

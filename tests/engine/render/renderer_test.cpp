@@ -303,6 +303,28 @@ TEST_F(Drawing, TextIsAsSharpAfterAResizeAsIfItWereNew) {
     EXPECT_TRUE(screen.pixels == resized.pixels);
 }
 
+TEST_F(Drawing, APictureHiddenForLongIsLetGoAndMadeAgainWhenItShows) {
+    const auto texturesHeld = [] {
+        int count = 0;
+        for (GLuint name = 1; name < 512; ++name)
+            count += glIsTexture(name);
+        return count;
+    };
+    const auto image = stage.addAt<Image>({50, 50}, plain(kRed));
+    draw();
+    const int shown = texturesHeld();
+    image->visible = false;
+    for (const auto& [pause, held] : {std::pair{5s, shown}, {6s, shown - 1}}) {
+        engine.advance(pause);
+        draw();
+        EXPECT_EQ(texturesHeld(), held) << "after another " << pause.count() << " s";
+    }
+    image->visible = true;
+    draw();
+    EXPECT_THAT(at(50, 50), Shows(kRed));
+    EXPECT_EQ(texturesHeld(), shown);
+}
+
 TEST_F(Drawing, EnginesComeAndGoBesideEachOther) {
     stage.addAt<Image>({50, 50}, plain(kRed));
     for (int round = 0; round < 2; ++round) {
