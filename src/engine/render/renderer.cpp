@@ -10,10 +10,21 @@
 #include "engine/scene/scenemanager.hpp"
 
 #include <cmath>
+#include <malloc.h>
 #include <exception>
 #include <utility>
 
 namespace daybook {
+namespace {
+
+/// A scene that goes leaves gaps all through the heap, each too small to go back to the system by itself.
+void handBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 struct Renderer::Graphics {
     Graphics(std::shared_ptr<Surface> current, Log& log) : surface(std::move(current)), uploads(log) {}
@@ -51,9 +62,13 @@ void Renderer::recordStage() {
     Graphics& gl = graphics();
     const Screen& screen = pEngine.screen();
     // A scene that is only hidden keeps its textures, but need not keep them decoded.
-    if (const std::string scene = pEngine.scenes().sceneName(); std::exchange(gl.scene, scene) != scene)
+    if (const std::string scene = pEngine.scenes().sceneName(); std::exchange(gl.scene, scene) != scene) {
         gl.uploads.freeAll();
-    gl.uploads.freeUnused();
+        // As long as the busiest frame of the scene before.
+        gl.list = {};
+        handBackFreedMemory();
+    }
+    gl.uploads.freeUnused(pEngine.now());
     const auto record = [&] {
         Recorder recorder(gl.list, gl.uploads, screen.toPixels(),
                           screen.toPixels()(Bounds::around(screen.center(), screen.content)));
@@ -93,7 +108,7 @@ Bitmap Renderer::capture(const DisplayObject& object, double margin) {
 
 std::vector<Bitmap> Renderer::capture(std::span<const DisplayObject* const> objects, double margin) {
     Graphics& gl = graphics();
-    gl.uploads.freeUnused();
+    gl.uploads.freeUnused(pEngine.now());
     std::vector<DrawList> lists(objects.size());
     std::vector<Pipeline::Picture> pictures;
     for (std::size_t at = 0; at < objects.size(); ++at) {
