@@ -1,8 +1,12 @@
 #include "engine/system/network.hpp"
 
+#include "engine/base/error.hpp"
 #include "engine/engine.hpp"
 
+// Its functions are called through pointers, so the macros that check their arguments cannot stand in.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -15,6 +19,61 @@ constexpr std::size_t kMostAtOnce = 4;
 constexpr long kMostRedirects = 5;
 constexpr int kCancelCheckMilliseconds = 20;
 constexpr const char* kProtocols = "http,https";
+
+/// The web library, with the score of libraries that it needs, is loaded only once a request is made: most
+/// runs make none, and it would hold several megabytes from the start.
+struct Curl {
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_cleanup) easyCleanup;
+    decltype(&curl_easy_setopt) easySetopt;
+    decltype(&curl_easy_getinfo) easyGetinfo;
+    decltype(&curl_easy_strerror) easyStrerror;
+    decltype(&curl_multi_init) multiInit;
+    decltype(&curl_multi_cleanup) multiCleanup;
+    decltype(&curl_multi_add_handle) multiAddHandle;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle;
+    decltype(&curl_multi_perform) multiPerform;
+    decltype(&curl_multi_poll) multiPoll;
+    decltype(&curl_multi_info_read) multiInfoRead;
+
+    /// Loaded once, by whichever thread asks first. Throws when it cannot be.
+    static const Curl& library() {
+        static const Curl curl = load();
+        return curl;
+    }
+
+private:
+    static Curl load() {
+        // Never closed: it keeps state of its own to the end of the process.
+        void* const library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            throw Error("The web library cannot be loaded: {}", dlerror());
+        const auto find = [library]<class Function>(Function& function, const char* name) {
+            function = reinterpret_cast<Function>(dlsym(library, name));
+            if (!function)
+                throw Error("The web library has no {}", name);
+        };
+        Curl curl{};
+        find(curl.easyInit, "curl_easy_init");
+        find(curl.easyCleanup, "curl_easy_cleanup");
+        find(curl.easySetopt, "curl_easy_setopt");
+        find(curl.easyGetinfo, "curl_easy_getinfo");
+        find(curl.easyStrerror, "curl_easy_strerror");
+        find(curl.multiInit, "curl_multi_init");
+        find(curl.multiCleanup, "curl_multi_cleanup");
+        find(curl.multiAddHandle, "curl_multi_add_handle");
+        find(curl.multiRemoveHandle, "curl_multi_remove_handle");
+        find(curl.multiPerform, "curl_multi_perform");
+        find(curl.multiPoll, "curl_multi_poll");
+        find(curl.multiInfoRead, "curl_multi_info_read");
+        decltype(&curl_global_init) globalInit = nullptr;
+        find(globalInit, "curl_global_init");
+        // Done here, where only one thread can be, rather than by the first transfer of each.
+        if (const CURLcode code = globalInit(CURL_GLOBAL_DEFAULT); code != CURLE_OK)
+            throw Error("The web library cannot start: {}", curl.easyStrerror(code));
+        return curl;
+    }
+};
 
 struct Body {
     std::string bytes;
@@ -29,48 +88,54 @@ std::size_t receive(char* data, std::size_t, std::size_t count, void* target) {
     return count;
 }
 
-void configure(CURL* curl, const std::string& url, Duration time, Body& body) {
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(time.count())));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+void configure(const Curl& lib, CURL* curl, const std::string& url, Duration time, Body& body) {
+    lib.easySetopt(curl, CURLOPT_URL, url.c_str());
+    lib.easySetopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols);
+    lib.easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    lib.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib.easySetopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
+    lib.easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib.easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib.easySetopt(curl, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(time.count())));
+    lib.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
     // Giving up must not wait for a name look-up that hangs.
-    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    lib.easySetopt(curl, CURLOPT_QUICK_EXIT, 1L);
+    lib.easySetopt(curl, CURLOPT_WRITEFUNCTION, receive);
+    lib.easySetopt(curl, CURLOPT_WRITEDATA, &body);
 }
 
-/// Like curl_easy_perform, but quick to notice that the answer is no longer wanted.
-CURLcode perform(CURL* curl, const std::atomic<bool>& abandoned) {
-    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
-    curl_multi_add_handle(multi.get(), curl);
+/// Like a plain transfer, but quick to notice that the answer is no longer wanted.
+CURLcode perform(const Curl& lib, CURL* curl, const std::atomic<bool>& abandoned) {
+    const std::unique_ptr<CURLM, decltype(lib.multiCleanup)> multi(lib.multiInit(), lib.multiCleanup);
+    lib.multiAddHandle(multi.get(), curl);
     int running = 0;
-    while (!abandoned && curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0)
-        curl_multi_poll(multi.get(), nullptr, 0, kCancelCheckMilliseconds, nullptr);
+    while (!abandoned && lib.multiPerform(multi.get(), &running) == CURLM_OK && running > 0)
+        lib.multiPoll(multi.get(), nullptr, 0, kCancelCheckMilliseconds, nullptr);
 
     int unread = 0;
-    const CURLMsg* outcome = curl_multi_info_read(multi.get(), &unread);
+    const CURLMsg* outcome = lib.multiInfoRead(multi.get(), &unread);
     const CURLcode code = outcome ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK;
-    curl_multi_remove_handle(multi.get(), curl);
+    lib.multiRemoveHandle(multi.get(), curl);
     return code;
 }
 
 HttpResponse fetch(const std::string& url, Network::Limits limits, const std::atomic<bool>& abandoned) {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    const Curl* lib = nullptr;
+    try {
+        lib = &Curl::library();
+    } catch (const Error& failure) {
+        return {.error = failure.what()};
+    }
+    const std::unique_ptr<CURL, decltype(lib->easyCleanup)> curl(lib->easyInit(), lib->easyCleanup);
     if (!curl)
-        return {.error = curl_easy_strerror(CURLE_FAILED_INIT)};
+        return {.error = lib->easyStrerror(CURLE_FAILED_INIT)};
     Body body{.limit = limits.bytes};
-    configure(curl.get(), url, limits.time, body);
-    if (const CURLcode code = perform(curl.get(), abandoned); code != CURLE_OK)
-        return {.error = code == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(code)};
+    configure(*lib, curl.get(), url, limits.time, body);
+    if (const CURLcode code = perform(*lib, curl.get(), abandoned); code != CURLE_OK)
+        return {.error = code == CURLE_WRITE_ERROR ? "The answer is too large" : lib->easyStrerror(code)};
 
     long status = 0;
-    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    lib->easyGetinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     return {.status = static_cast<int>(status), .body = std::move(body.bytes)};
 }
 
