@@ -47,6 +47,7 @@ Engine::~Engine() {
 
 void Engine::step() {
     ++pFrame;
+    renderer().update();
     input().update();
     timers().update();
     tweens().update();

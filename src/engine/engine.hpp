@@ -37,7 +37,8 @@ public:
     explicit Engine(EngineOptions options);
     ~Engine();
 
-    /// One frame: input, timers, tweens, physics, sound notices, frame listeners, scene changes.
+    /// One frame: the pictures captured for it, input, timers, tweens, physics, sound notices, frame
+    /// listeners, scene changes.
     void step();
     /// Steps until that much time has gone by.
     void advance(Duration time);

@@ -10,8 +10,10 @@
 #include "engine/scene/scenemanager.hpp"
 
 #include <cmath>
-#include <malloc.h>
 #include <exception>
+#include <future>
+#include <malloc.h>
+#include <system_error>
 #include <utility>
 
 namespace daybook {
@@ -22,6 +24,13 @@ void handBackFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+}
+
+void writePng(const Files& files, const Bitmap& picture, const File& file) {
+    // A temporary picture is thrown away with the run, so time matters more than room.
+    const auto packing = file.directory == Directory::Temporary ? PngPacking::Stored : PngPacking::Small;
+    if (!files.write(file, encodePng(picture, packing)))
+        throw Error("Image cannot be written: {}", file.name);
 }
 
 } // namespace
@@ -39,6 +48,13 @@ struct Renderer::Graphics {
     /// Kept for its memory.
     DrawList list;
     std::string scene;
+};
+
+struct Renderer::Capture {
+    std::vector<Ref<DisplayObject>> objects;
+    Delivery deliver;
+    /// Once they are made.
+    std::optional<std::vector<std::optional<Bitmap>>> pictures;
 };
 
 Renderer::Renderer(Engine& engine) : pEngine(engine) {}
@@ -94,6 +110,8 @@ void Renderer::drawFrame() {
     recordStage();
     pGraphics->pipeline.drawToWindow(pGraphics->list, pEngine.screen().pixels);
     pGraphics->surface->present();
+    // After the frame is shown, which need not wait for them.
+    makeCaptures();
 }
 
 Bitmap Renderer::screenshot() {
@@ -131,10 +149,60 @@ void Renderer::save(const DisplayObject& object, const File& file, double margin
 }
 
 void Renderer::save(const Bitmap& picture, const File& file) {
-    // A temporary picture is read back at once and thrown away with the run, so time matters more than room.
-    const auto packing = file.directory == Directory::Temporary ? PngPacking::Stored : PngPacking::Small;
-    if (!pEngine.files().write(file, encodePng(picture, packing)))
-        throw Error("Image cannot be written: {}", file.name);
+    writePng(pEngine.files(), picture, file);
+}
+
+void Renderer::captureLater(std::vector<Ref<DisplayObject>> objects, Delivery deliver) {
+    pCaptures.push_back({std::move(objects), std::move(deliver), std::nullopt});
+}
+
+void Renderer::makeCaptures() {
+    for (Capture& asked : pCaptures) {
+        if (asked.pictures)
+            continue;
+        auto& pictures = asked.pictures.emplace(asked.objects.size());
+        std::vector<const DisplayObject*> shown;
+        std::vector<std::size_t> places;
+        for (std::size_t at = 0; at < asked.objects.size(); ++at)
+            if (asked.objects[at]) {
+                shown.push_back(asked.objects[at].get());
+                places.push_back(at);
+            }
+        if (shown.empty())
+            continue;
+        try {
+            std::vector<Bitmap> made = capture(shown);
+            for (std::size_t at = 0; at < made.size(); ++at)
+                pictures[places[at]] = std::move(made[at]);
+        } catch (const std::exception&) {
+            // Each is drawn again on its own, so that only the one that cannot be goes without.
+            for (std::size_t at = 0; at < shown.size(); ++at)
+                pEngine.log().guard([&] { pictures[places[at]] = capture(*shown[at]); });
+        }
+    }
+}
+
+void Renderer::saveLater(Bitmap picture, const File& file) {
+    // Shared, so that the work can still be done here should no thread be spared for it.
+    const auto write = [files = pEngine.files(), picture = std::make_shared<const Bitmap>(std::move(picture)),
+                        file] { writePng(files, *picture, file); };
+    try {
+        pWritings.push_back(std::async(std::launch::async, write));
+    } catch (const std::system_error&) {
+        pEngine.log().guard(write);
+    }
+}
+
+void Renderer::update() {
+    makeCaptures();
+    for (Capture& made : std::exchange(pCaptures, {}))
+        pEngine.log().guard([&] { made.deliver(std::move(*made.pictures)); });
+    std::erase_if(pWritings, [&](std::future<void>& writing) {
+        if (writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        pEngine.log().guard([&] { writing.get(); });
+        return true;
+    });
 }
 
 } // namespace daybook

@@ -2,8 +2,11 @@
 // at the first drawing, so a run that draws nothing needs no graphics at all.
 #pragma once
 
+#include "engine/display/ref.hpp"
 #include "engine/render/texture.hpp"
 
+#include <functional>
+#include <future>
 #include <span>
 
 namespace daybook {
@@ -33,14 +36,36 @@ public:
     void save(const DisplayObject& object, const File& file, double margin = 0);
     void save(const Bitmap& picture, const File& file);
 
+    /// A picture of each object, in their order: none for one that was removed, or that cannot be drawn,
+    /// which is recorded as an error.
+    using Delivery = std::function<void(std::vector<std::optional<Bitmap>> pictures)>;
+    /// Captures the objects as `capture` does, but once this frame is drawn and shown, and hands the pictures
+    /// over at the start of the next step. Reading pictures back waits until the driver has drawn them,
+    /// which is drawing, not the step's work. When the frame is not drawn, the next step captures them
+    /// itself. The objects must look the same until then.
+    void captureLater(std::vector<Ref<DisplayObject>> objects, Delivery deliver);
+    /// Writes the picture as `save` does, but on a thread of its own, so that no frame waits for it. A file
+    /// that cannot be written is recorded as an error at a later step. What is still being written when the
+    /// renderer goes is waited for.
+    void saveLater(Bitmap picture, const File& file);
+    /// Hands over what was captured, and records the writing that failed. The engine calls it at the start of
+    /// each step.
+    void update();
+
 private:
     struct Graphics;
+    struct Capture;
 
     Graphics& graphics();
     void recordStage();
+    /// Those that were asked for and are not made yet.
+    void makeCaptures();
 
     Engine& pEngine;
     std::unique_ptr<Graphics> pGraphics;
+    std::vector<Capture> pCaptures;
+    /// Each holds what its writing threw.
+    std::vector<std::future<void>> pWritings;
 };
 
 } // namespace daybook

@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <thread>
+
 namespace daybook {
 namespace {
 
@@ -287,6 +289,57 @@ TEST_F(Drawing, CapturesSeveralAtOnceJustAsEachAlone) {
     EXPECT_THROW(engine.renderer().capture(std::vector<const DisplayObject*>{turned.get(), huge.get()}),
                  Error);
     EXPECT_THAT(engine.renderer().capture(std::vector<const DisplayObject*>{}), IsEmpty());
+}
+
+TEST_F(Drawing, CapturesLaterOnceTheFrameIsShownOrElseAtTheNextStep) {
+    const auto image = stage.addAt<Image>({40, 40}, quarters(), Size{30, 20});
+    image->rotation = 30;
+    const Bitmap expected = engine.renderer().capture(*image);
+    for (const bool isDrawn : {true, false}) {
+        SCOPED_TRACE(isDrawn);
+        const auto gone = stage.add<Circle>(10);
+        const auto huge = stage.add<Rect>(Size{9000, 10});
+        std::optional<std::vector<std::optional<Bitmap>>> delivered;
+        engine.renderer().captureLater({image, gone, huge},
+                                       [&](auto pictures) { delivered = std::move(pictures); });
+        gone->remove();
+        if (isDrawn) {
+            engine.renderer().drawFrame();
+            // The picture was taken in the drawing: what changes after it is not in it.
+            image->alpha = 0.5;
+        }
+        EXPECT_FALSE(delivered);
+        engine.step();
+        ASSERT_TRUE(delivered);
+        ASSERT_THAT(*delivered, SizeIs(3));
+        ASSERT_TRUE(delivered->at(0));
+        EXPECT_EQ(delivered->at(0)->pixels, expected.pixels);
+        EXPECT_FALSE(delivered->at(1));
+        EXPECT_FALSE(delivered->at(2));
+        EXPECT_THAT(engine.log().takeErrors(), ElementsAre(HasSubstr("9000")));
+        huge->remove();
+        image->alpha = 1;
+    }
+}
+
+TEST_F(Drawing, SavesLaterJustWhatItWouldSaveAtOnce) {
+    const Bitmap picture = paintBitmap({30, 20}, [](int x, int y) {
+        return Color{x / 30.0, y / 20.0, 0.5, 0.5};
+    });
+    const File now{"now.png", Directory::Temporary};
+    const File later{"later.png", Directory::Temporary};
+    engine.renderer().save(picture, now);
+    engine.renderer().saveLater(picture, later);
+    engine.renderer().saveLater(picture, {"../out.png", Directory::Temporary});
+    // Written beside the frames, which do not wait.
+    std::vector<std::string> errors;
+    for (int tries = 0; tries < 5000 && (errors.empty() || !engine.files().exists(later)); ++tries) {
+        std::this_thread::sleep_for(1ms);
+        engine.step();
+        std::ranges::move(engine.log().takeErrors(), std::back_inserter(errors));
+    }
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("../out.png")));
+    EXPECT_EQ(engine.files().read(later), engine.files().read(now));
 }
 
 TEST_F(Drawing, TextIsAsSharpAfterAResizeAsIfItWereNew) {
