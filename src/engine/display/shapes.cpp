@@ -39,7 +39,12 @@ Outline roundedOutline(const Bounds& box, double radius, int steps) {
 
 void Shape::setImage(const File& file) {
     if (!isRemoved())
-        fill = {{.image = engine().textures().load(file)}};
+        setImage(engine().textures().load(file));
+}
+
+void Shape::setImage(TexturePtr image) {
+    if (!isRemoved())
+        fill = {{.image = std::move(image)}};
 }
 
 Transform Shape::toUv() const {

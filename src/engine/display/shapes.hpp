@@ -25,6 +25,7 @@ public:
 
     /// Replaces the whole fill by a plain image.
     void setImage(const File& file);
+    void setImage(TexturePtr image);
 
 protected:
     using DisplayObject::DisplayObject;

@@ -105,6 +105,12 @@ void Sliceable::setPicture(const File& picture, Size drawn) {
     layPicture(drawn, {});
 }
 
+void Sliceable::setPicture(const File& picture, TexturePtr image, Size drawn) {
+    setImage(std::move(image));
+    pPicture = picture;
+    layPicture(drawn, {});
+}
+
 void Sliceable::inkRim() {
     pRim = rimOf(outline());
 }

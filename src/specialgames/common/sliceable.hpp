@@ -31,6 +31,8 @@ public:
     Size originalSize() const;
     /// Shows another picture, centred on it.
     void setPicture(const File& picture, Size size);
+    /// The same, with the picture's pixels already at hand: they need not be read from its file.
+    void setPicture(const File& picture, TexturePtr image, Size size);
 
     /// From now on it has a line of ink all round, also where its picture has none: along a cut.
     void inkRim();
