@@ -30,6 +30,18 @@ Ref<Rect> addSwatch(Group& parent, const Food& food) {
     return swatch;
 }
 
+/// Shows the swatch's picture, held in memory, and writes it into the file that the food names from now on.
+/// Without a picture the food goes back to its former one.
+void bake(Engine& engine, Food& food, Size size, const File& file, std::optional<Bitmap> picture) {
+    if (picture)
+        engine.log().guard([&] {
+            engine.renderer().saveLater(*picture, file);
+            food.setPicture(file, engine.textures().fromBitmap(std::move(*picture)), size);
+            food.stroke.image = engine.textures().load(kFolder.image("brush.png"));
+        });
+    food.fill.composite = {};
+}
+
 } // namespace
 
 ObjectHelper::ObjectHelper(App& app) : pEngine(app.engine()), pStore(pEngine.stage().add<Group>()) {
@@ -72,33 +84,28 @@ void ObjectHelper::createNewTexture(Food& food) {
 }
 
 void ObjectHelper::createNewTextures(const std::vector<Food*>& foods) {
-    std::vector<Ref<Rect>> swatches;
-    std::vector<const DisplayObject*> shown;
-    for (const Food* food : foods)
-        shown.push_back(swatches.emplace_back(addSwatch(*pStore, *food)).get());
-    std::vector<Bitmap> pictures;
-    try {
-        pictures = pEngine.renderer().capture(shown);
-    } catch (const std::exception&) {
-        // Each is drawn again on its own, so that only the one that cannot be spoils its baking.
+    struct Baking {
+        Ref<Food> food;
+        Ref<Rect> swatch;
+        File file;
+    };
+    std::vector<Baking> bakings;
+    std::vector<Ref<DisplayObject>> swatches;
+    for (Food* food : foods) {
+        const Baking& baking =
+            bakings.emplace_back(*food, addSwatch(*pStore, *food),
+                                 File{fmt::format("temptext{}.png", ++gTextureId), Directory::Temporary});
+        swatches.push_back(baking.swatch);
     }
-    for (std::size_t at = 0; at < foods.size(); ++at) {
-        bake(*foods[at], *swatches[at], pictures.empty() ? nullptr : &pictures[at]);
-        swatches[at]->remove();
-    }
-}
-
-void ObjectHelper::bake(Food& food, const Rect& swatch, const Bitmap* picture) {
-    const File baked{fmt::format("temptext{}.png", ++gTextureId), Directory::Temporary};
-    pEngine.log().guard([&] {
-        if (picture)
-            pEngine.renderer().save(*picture, baked);
-        else
-            pEngine.renderer().save(swatch, baked);
-        food.setPicture(baked, swatch.size());
-        food.stroke.image = pEngine.textures().load(kFolder.image("brush.png"));
+    // Until then the food shows its fill, which the swatch copied, and so looks just as it will.
+    pEngine.renderer().captureLater(swatches, [&engine = pEngine, bakings](auto pictures) {
+        for (std::size_t at = 0; at < bakings.size(); ++at) {
+            const auto& [food, swatch, file] = bakings[at];
+            if (food)
+                bake(engine, *food, swatch->size(), file, std::move(pictures[at]));
+            swatch->remove();
+        }
     });
-    food.fill.composite = {};
 }
 
 void ObjectHelper::addObjectToCollection(const Ref<Food>& food) {

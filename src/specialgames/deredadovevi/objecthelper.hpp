@@ -31,8 +31,9 @@ public:
     /// Lays a station's texture over the food's picture, with `food.blend()` at 0.
     void createCompositeFill(Food& food, const File& textureFile,
                              Composite::Effect effect = Composite::Effect::Darken) const;
-    /// Bakes the food's look into a new temporary picture. When that cannot be written, an error is recorded
-    /// and the food goes back to its former picture.
+    /// Bakes the food's look into a new picture, which it shows from the start of the next step on, and which
+    /// is written as a temporary file. When it cannot be drawn, an error is recorded and the food goes back
+    /// to its former picture; when only the file cannot be written, an error is recorded at a later step.
     void createNewTexture(Food& food);
     /// The same for each, in their order, and quicker than one after another.
     void createNewTextures(const std::vector<Food*>& foods);
@@ -61,9 +62,6 @@ public:
     void destroy();
 
 private:
-    /// With the swatch already drawn, if it could be.
-    void bake(Food& food, const Rect& swatch, const Bitmap* picture);
-
     Engine& pEngine;
     Ref<Group> pStore;
     /// May still list foods that were destroyed in this frame.

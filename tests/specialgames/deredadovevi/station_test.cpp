@@ -2,6 +2,7 @@
 #include "kitchentest.hpp"
 
 #include <filesystem>
+#include <thread>
 
 namespace daybook::kitchen {
 namespace {
@@ -20,6 +21,15 @@ public:
         const Vec2 middle = food->localToContent() + Vec2{aside, 0};
         drag(middle - Vec2{0, 150}, middle + Vec2{0, 130}, 14);
         wait(1s);
+    }
+
+    /// Steps until the condition holds, giving the pictures that are written beside the frames real time.
+    void stepUntil(const std::function<bool()>& condition) {
+        for (int tries = 0; tries < 5000 && !condition(); ++tries) {
+            std::this_thread::sleep_for(1ms);
+            step();
+        }
+        ASSERT_TRUE(condition());
     }
 
     double area() {
@@ -87,6 +97,7 @@ TEST_F(CutTest, APieceKeepsItsLookThroughAnyNumberOfBakings) {
                                          Composite::Effect::Multiply);
         EXPECT_LT(difference(lookOf(piece), fresh), 1.5) << baking;
         collection().createNewTexture(piece);
+        step();
         EXPECT_EQ(piece.pPicture.name, fmt::format("temptext{}.png", baking));
     }
 
@@ -96,20 +107,65 @@ TEST_F(CutTest, APieceKeepsItsLookThroughAnyNumberOfBakings) {
     EXPECT_GT(difference(cooked, fresh), 5);
     piece.rotation = 40;
     collection().createNewTexture(piece);
+    step();
     EXPECT_EQ(piece.rotation, 40);
     EXPECT_LT(difference(lookOf(piece), cooked), 1.5);
 }
 
-TEST_F(CutTest, FoodKeepsItsFormerLookWhenItCannotBeBaked) {
+TEST_F(CutTest, LeavingShowsTheBakedPictureAtOnceAndWritesJustThatPicture) {
+    enter(kKitchenScene);
+    const auto apple = take("apple.png");
+    toBoard(apple);
+    collection().createCompositeFill(*apple, kFolder.image("cut/background.png"),
+                                     Composite::Effect::Multiply);
+    apple->blend() = 1;
+    const Bitmap cooked = lookOf(*apple);
+
+    tap("stationback");
+    waitUntil([&] { return engine().scenes().isChanging(); });
+    EXPECT_TRUE(apple->fill.composite.image);
+    step();
+    EXPECT_FALSE(apple->fill.composite.image);
+    EXPECT_EQ(apple->pPicture, File("temptext1.png", Directory::Temporary));
+    EXPECT_LT(difference(lookOf(*apple), cooked), 1.5);
+    stepUntil([&] { return engine().files().exists(apple->pPicture); });
+    EXPECT_EQ(engine().textures().load(apple->pPicture)->bitmap().pixels, apple->fill.image->bitmap().pixels);
+
+    // Every scene sends its pictures to the card afresh.
+    waitForScene(kKitchenScene);
+    EXPECT_LT(difference(lookOf(*apple), cooked), 1.5);
+    sendTo(apple, "knife", kCutScene);
+    EXPECT_LT(difference(lookOf(*apple), cooked), 1.5);
+}
+
+TEST_F(CutTest, FoodStaysDrawnWhenItsBakingFails) {
     enter(kKitchenScene);
     const auto apple = take("apple.png");
     const Bitmap before = lookOf(*apple);
     toBoard(apple);
     std::filesystem::create_directories(engine().files().path({"temptext1.png/taken", Directory::Temporary}));
     leaveStation();
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("temptext1.png")));
-    EXPECT_LT(difference(lookOf(*apple), before), 0.5);
+    // The picture is still held in memory.
+    EXPECT_LT(difference(lookOf(*apple), before), 1.5);
+    std::vector<std::string> errors;
+    stepUntil([&] {
+        std::ranges::move(takeErrors(), std::back_inserter(errors));
+        return !errors.empty();
+    });
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("temptext1.png")));
     EXPECT_THAT(feed(apple), isGood());
+
+    // Too large to be drawn as a picture of its own, it goes back to the one that it had.
+    const auto giant = ObjectHelper::createObject(engine().stage(), {.id = "apple.png", .polygonScale = 60});
+    const TexturePtr picture = giant->fill.image;
+    collection().createCompositeFill(*giant, kFolder.image("cut/background.png"));
+    collection().createNewTexture(*giant);
+    step();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("cannot be drawn")));
+    EXPECT_EQ(giant->fill.image, picture);
+    EXPECT_FALSE(giant->fill.composite.image);
+    engine().renderer().screenshot();
+    EXPECT_THAT(takeErrors(), IsEmpty());
 }
 
 TEST_F(CutTest, OtherDishesWaitOnTheShelfUntilPulledDown) {
