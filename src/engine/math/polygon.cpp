@@ -118,6 +118,39 @@ Vec2 nearestOnSegment(Vec2 from, Vec2 to, Vec2 point) {
     return lerp(from, to, std::clamp(dot(point - from, along) / dot(along, along), 0.0, 1.0));
 }
 
+Outline simplified(std::span<const Vec2> polygon, double tolerance) {
+    if (polygon.size() <= 3)
+        return {polygon.begin(), polygon.end()};
+    // The walk round goes from the first corner back to it. Each stretch between two kept corners keeps the
+    // corner farthest from its chord too, while that lies beyond the tolerance.
+    const auto at = [&](std::size_t i) { return polygon[i % polygon.size()]; };
+    std::vector<bool> kept(polygon.size() + 1);
+    kept.front() = kept.back() = true;
+    std::vector<std::pair<std::size_t, std::size_t>> stretches{{0, polygon.size()}};
+    while (!stretches.empty()) {
+        const auto [from, to] = stretches.back();
+        stretches.pop_back();
+        std::size_t farthest = 0;
+        double most = tolerance;
+        for (std::size_t i = from + 1; i < to; ++i)
+            if (const double away = distance(at(i), nearestOnSegment(at(from), at(to), at(i))); away > most) {
+                most = away;
+                farthest = i;
+            }
+        if (farthest != 0) {
+            kept[farthest] = true;
+            stretches.insert(stretches.end(), {{from, farthest}, {farthest, to}});
+        }
+    }
+    Outline corners;
+    for (std::size_t i = 0; i < polygon.size(); ++i)
+        if (kept[i])
+            corners.push_back(polygon[i]);
+    if (corners.size() < 3)
+        return {polygon.begin(), polygon.end()};
+    return corners;
+}
+
 std::vector<int> triangulate(std::span<const Vec2> polygon) {
     return EarClipper(polygon).triangles();
 }

@@ -22,6 +22,10 @@ bool contains(std::span<const Vec2> polygon, Vec2 point);
 
 Vec2 nearestOnSegment(Vec2 from, Vec2 to, Vec2 point);
 
+/// The fewest of its corners, in order, from which none of the others lies farther than `tolerance`: an
+/// outline traced or drawn finer than it is shown. An outline that would lose its area is kept whole.
+Outline simplified(std::span<const Vec2> polygon, double tolerance);
+
 /// Triples of indices into `polygon`, each running clockwise.
 std::vector<int> triangulate(std::span<const Vec2> polygon);
 

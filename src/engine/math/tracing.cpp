@@ -62,36 +62,10 @@ private:
     std::vector<bool> pWalked;
 };
 
-/// Adds the first point of `path` and those inner points without which it would stray too far.
-void thin(std::span<const Vec2> path, double tolerance, Outline& kept) {
-    std::size_t farthest = 0;
-    double most = tolerance;
-    for (std::size_t i = 1; i + 1 < path.size(); ++i) {
-        if (const double away = distance(path[i], nearestOnSegment(path.front(), path.back(), path[i]));
-            away > most) {
-            most = away;
-            farthest = i;
-        }
-    }
-    if (farthest == 0) {
-        kept.push_back(path.front());
-        return;
-    }
-    thin(path.first(farthest + 1), tolerance, kept);
-    thin(path.subspan(farthest), tolerance, kept);
-}
-
 } // namespace
 
 Outline traceOutline(int width, int height, const std::function<bool(int, int)>& isSolid, double coarseness) {
-    const Outline rim = Tracer(width, height, isSolid).largestRim();
-    if (rim.empty())
-        return rim;
-    Outline closed = rim;
-    closed.push_back(rim.front());
-    Outline kept;
-    thin(closed, std::max(coarseness, kStairStep), kept);
-    return kept.size() >= 3 ? kept : rim;
+    return simplified(Tracer(width, height, isSolid).largestRim(), std::max(coarseness, kStairStep));
 }
 
 } // namespace daybook

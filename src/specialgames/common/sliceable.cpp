@@ -13,6 +13,12 @@ namespace {
 
 constexpr std::size_t kBodyCorners = 8;
 constexpr double kInkWidth = 5;
+// In content units, which are about pixels. An outline traced at a picture's pixels runs in steps finer than
+// the fringe that smooths its edge once the picture is drawn smaller, and every corner costs triangles.
+// Half a unit only shaves the faint rim of the picture, which the ink covers on a piece anyway.
+constexpr double kFinestOutline = 0.5;
+// The ink is a smooth curve, which shows its corners sooner.
+constexpr double kFinestRim = 0.25;
 
 /// With a point every few units, so that an even stride through the points is an even stride around the rim.
 Outline dotted(const Outline& outline) {
@@ -62,6 +68,7 @@ struct Sliceable::Cutout {
         const Vec2 middle = options.vertices.empty() ? Vec2{} : image->size().center();
         for (Vec2& point : outline)
             point = (point - middle) * options.polygonScale;
+        outline = simplified(outline, kFinestOutline);
     }
 
     TexturePtr image;
@@ -112,7 +119,7 @@ void Sliceable::setPicture(const File& picture, TexturePtr image, Size drawn) {
 }
 
 void Sliceable::inkRim() {
-    pRim = rimOf(outline());
+    pRim = simplified(rimOf(outline()), kFinestRim);
 }
 
 void Sliceable::draw(Canvas& canvas) const {

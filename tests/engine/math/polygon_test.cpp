@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace daybook {
 namespace {
@@ -62,6 +63,56 @@ TEST(Polygon, OutlinesThatEncloseNothingGiveNothing) {
 TEST(Polygon, ASelfCrossingOutlineStaysWithinItsHull) {
     const Outline bowTie{{0, 0}, {10, 10}, {10, 0}, {0, 10}};
     EXPECT_LE(triangulatedArea(bowTie), signedArea(convexHull(bowTie)));
+}
+
+/// The corners of the pixels along the rim of a disc, as a trace gives them: a stair at every pixel.
+Outline steppedDisc(double radius) {
+    Outline outline;
+    for (int step = 0; step < 400; ++step) {
+        const Vec2 on = Vec2{radius, 0}.rotated(360.0 * step / 400);
+        const Vec2 corner{std::round(on.x), std::round(on.y)};
+        if (outline.empty() || corner != outline.back())
+            outline.push_back(corner);
+    }
+    return outline;
+}
+
+double gapTo(const Outline& outline, Vec2 point) {
+    double gap = INFINITY;
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        gap = std::min(
+            gap, distance(point, nearestOnSegment(outline[i], outline[(i + 1) % outline.size()], point)));
+    return gap;
+}
+
+TEST(Polygon, ASimplifiedOutlineKeepsItsCornersInOrderAndStaysWithinTheTolerance) {
+    const Outline disc = steppedDisc(40);
+    for (const auto& [outline, tolerance, mostCorners] :
+         {std::tuple{disc, 0.5, disc.size() / 2}, std::tuple{disc, 1.0, disc.size() / 4},
+          std::tuple{disc, 3.0, std::size_t{12}}, std::tuple{kComb, 0.5, kComb.size()},
+          std::tuple{star(40), 1.0, std::size_t{80}}}) {
+        const Outline fewer = simplified(outline, tolerance);
+        EXPECT_LE(fewer.size(), mostCorners);
+        EXPECT_GE(fewer.size(), 3U);
+        auto from = outline.begin();
+        for (const Vec2 corner : fewer) {
+            from = std::find(from, outline.end(), corner);
+            ASSERT_NE(from, outline.end()) << "a corner is new or out of order";
+        }
+        for (const Vec2 point : outline)
+            EXPECT_LE(gapTo(fewer, point), tolerance + 1e-9);
+        double perimeter = 0;
+        for (std::size_t i = 0; i < outline.size(); ++i)
+            perimeter += distance(outline[i], outline[(i + 1) % outline.size()]);
+        EXPECT_NEAR(signedArea(fewer), signedArea(outline), tolerance * perimeter);
+        EXPECT_NEAR(triangulatedArea(fewer), std::abs(signedArea(fewer)), 1e-6);
+    }
+}
+
+TEST(Polygon, AnOutlineThatSimplifyingWouldFlattenIsKeptWhole) {
+    const Outline sliver{{0, 0}, {10, 0.1}, {20, 0}, {10, -0.1}};
+    EXPECT_EQ(simplified(sliver, 0.5), sliver);
+    EXPECT_EQ(simplified(Outline{{0, 0}, {1, 1}}, 5), (Outline{{0, 0}, {1, 1}}));
 }
 
 TEST(Polygon, GapsOfAConcaveOutlineAreOutside) {

@@ -149,6 +149,28 @@ TEST_F(CutterTest, OfTwoFingersAcrossOneFruitTheFirstOutCutsAndTheOtherFindsItGo
     EXPECT_EQ(all().size(), 2U);
 }
 
+TEST_F(CutterTest, AnOutlineInPixelStepsIsCutAndInkedAsAFewCornersThatKeepItsShape) {
+    // The picture's disc, stepped at every pixel as a trace finds it, and drawn at a third of its size.
+    Outline stepped;
+    for (int step = 0; step < 800; ++step) {
+        const Vec2 on = Vec2{105, 115} + Vec2{100, 0}.rotated(360.0 * step / 800);
+        if (const Vec2 corner{std::round(on.x), std::round(on.y)};
+            stepped.empty() || corner != stepped.back())
+            stepped.push_back(corner);
+    }
+    const auto fruit = fruitAt({600, 500}, {.vertices = stepped, .polygonScale = 0.35});
+    const Outline& outline = fruit->outline();
+    EXPECT_LT(outline.size(), stepped.size() / 4);
+    EXPECT_NEAR(signedArea(outline), kPi * 35 * 35, kPi * 35 * 35 / 50);
+
+    ASSERT_TRUE(cutter->splitItem(*fruit, {600, 0}, {600, 1000}));
+    const auto pieces = all();
+    ASSERT_EQ(pieces.size(), 2U);
+    EXPECT_NEAR(signedArea(pieces[0]->outline()) + signedArea(pieces[1]->outline()), signedArea(outline), 1);
+    for (const auto& piece : pieces)
+        EXPECT_GT(signedArea(piece->bodyShape()), 0.8 * signedArea(piece->outline()));
+}
+
 TEST_F(CutterTest, ASliverFliesOffAndIsRemoved) {
     cutter->splitItem(*fruitAt({600, 500}), {0, 404}, {1, 404});
     EXPECT_EQ(all().size(), 2U);
