@@ -33,4 +33,10 @@ Ref<Emitter> burstStars(Group& parent, Vec2 at) {
     return newEmitter(parent, at, kStarsFile);
 }
 
+TexturePtr particlePicture(Engine& engine, const std::string& path, const EmitterOptions& options) {
+    return engine.textures().load(
+        options.textureFolder +
+        EmitterParameters::load(engine.files(), path, options.overrides).textureFileName);
+}
+
 } // namespace daybook

@@ -27,4 +27,7 @@ Ref<Emitter> newEmitter(Group& parent, Vec2 at, const std::string& path, const E
 
 Ref<Emitter> burstStars(Group& parent, Vec2 at);
 
+/// The picture that an emitter of the file shows. Throws as `newEmitter` does.
+TexturePtr particlePicture(Engine& engine, const std::string& path, const EmitterOptions& options = {});
+
 } // namespace daybook

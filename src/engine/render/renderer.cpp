@@ -74,6 +74,33 @@ Renderer::Graphics& Renderer::graphics() {
     return *pGraphics;
 }
 
+void Renderer::prepare(const TexturePtr& picture) {
+    pPictures.push_back(picture);
+}
+
+void Renderer::prepare(const DisplayObject& object) {
+    pObjects.push_back(object.shared_from_this());
+}
+
+/// Notes what is to be prepared, or once it is sent, makes what drawing it at its size takes besides.
+void Renderer::sendPrepared(bool isNoting) {
+    Graphics& gl = *pGraphics;
+    // Once tried, they are let go even if they fail.
+    const auto pictures = isNoting ? pPictures : std::exchange(pPictures, {});
+    const auto objects = isNoting ? pObjects : std::exchange(pObjects, {});
+    for (const TexturePtr& picture : pictures)
+        gl.uploads.trimmed(picture);
+    const Bounds everywhere{-1e6, -1e6, 1e6, 1e6};
+    for (const auto& held : objects)
+        if (const auto object = held.lock(); object && !object->isRemoved()) {
+            DrawList list;
+            Recorder recorder(list, gl.uploads, pEngine.screen().toPixels(), everywhere);
+            if (object->parent())
+                recorder.state.transform = object->parent()->toContent();
+            object->render(recorder);
+        }
+}
+
 void Renderer::recordStage() {
     Graphics& gl = graphics();
     const Screen& screen = pEngine.screen();
@@ -96,6 +123,7 @@ void Renderer::recordStage() {
     std::exception_ptr failure;
     try {
         record();
+        sendPrepared(true);
     } catch (const std::exception&) {
         failure = std::current_exception();
     }
@@ -104,6 +132,7 @@ void Renderer::recordStage() {
         pEngine.log().guard(record);
     else if (failure)
         pEngine.log().guard([&] { std::rethrow_exception(failure); });
+    pEngine.log().guard([&] { sendPrepared(false); });
 }
 
 void Renderer::drawFrame() {

@@ -7,7 +7,9 @@
 
 #include <functional>
 #include <future>
+#include <memory>
 #include <span>
+#include <vector>
 
 namespace daybook {
 
@@ -26,6 +28,13 @@ public:
     void drawFrame();
     /// The screen's pixels as `drawFrame` would show them.
     Bitmap screenshot();
+
+    /// Makes ready with the next frame, side by side with what it shows first, what drawing this would take:
+    /// the frame in which it first shows then waits for no decoding. For a scene to call as it is built, with
+    /// what shows only later, or off the screen until then. A picture stays ready while it is held.
+    void prepare(const TexturePtr& picture);
+    /// The same for all the pictures of an object as it is drawn now, wherever it lies.
+    void prepare(const DisplayObject& object);
 
     /// The object alone on transparency, as it looks on the screen but whole, and with a pixel to a content
     /// unit. The picture covers its `contentBounds`, grown by `margin` on every side.
@@ -61,11 +70,15 @@ private:
     /// Those that were asked for and are not made yet.
     void makeCaptures();
 
+    void sendPrepared(bool isNoting);
+
     Engine& pEngine;
     std::unique_ptr<Graphics> pGraphics;
     std::vector<Capture> pCaptures;
     /// Each holds what its writing threw.
     std::vector<std::future<void>> pWritings;
+    std::vector<TexturePtr> pPictures;
+    std::vector<std::weak_ptr<const DisplayObject>> pObjects;
 };
 
 } // namespace daybook

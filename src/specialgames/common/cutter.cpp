@@ -22,7 +22,10 @@ double boxArea(const DisplayObject& piece) {
 } // namespace
 
 Cutter::Cutter(Engine& engine, CutterOptions options)
-    : Owner(engine), pOptions(std::move(options)), pTrail(engine, pOptions.gameFolder) {
+    : Owner(engine), pOptions(std::move(options)),
+      pSplashPictures(pOptions.splashColor ? Splash::prepare(engine, pOptions.gameFolder)
+                                           : std::vector<TexturePtr>{}),
+      pTrail(engine, pOptions.gameFolder) {
     listen(engine.input().touched, [this](const Touch& touch) { onTouchAnywhere(touch); });
 }
 

@@ -46,6 +46,7 @@ private:
     void pushApart(Sliceable& first, Sliceable& second);
 
     CutterOptions pOptions;
+    std::vector<TexturePtr> pSplashPictures;
     SlashTrail pTrail;
     Ref<Sliceable> pHeld;
     TouchJoint tempJoint;

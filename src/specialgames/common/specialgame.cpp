@@ -6,6 +6,7 @@
 #include "core/libs/particledesigner.hpp"
 #include "core/look.hpp"
 #include "core/usersmanagement/progressmanager.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/time/tweens.hpp"
 #include "specialgames/reloadscene.hpp"
 
@@ -70,6 +71,8 @@ void SpecialGame::addCharacter(Companion companion) {
     pCharacter = newInGameCharacter(
         view(),
         {.characterName = companion.name, .scale = 0.35, .x = companion.x, .y = screen().height() + 50});
+    // It waits off the screen, and should not keep the frame in which it first comes waiting in turn.
+    engine().renderer().prepare(*pCharacter);
 }
 
 void SpecialGame::characterToFront() const {

@@ -5,14 +5,27 @@
 #include "engine/audio/audio.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/engine.hpp"
+#include "engine/render/renderer.hpp"
 
 namespace daybook {
+
+namespace {
+
+constexpr int kStainPictures = 3;
+constexpr const char* kSprayFile = "cutemitter.json";
+const EmitterOptions kSpray{.textureFolder = ""};
+
+std::string stainPicture(int number) {
+    return fmt::format("splash{}.png", number);
+}
+
+} // namespace
 
 void Splash::stain(Group& parent, Vec2 from, Vec2 to) const {
     Random& random = parent.engine().random();
     const int side = random.between(100, 200);
     Image& image = *parent.addAt<Image>(
-        from, gameFolder.image(fmt::format("splash{}.png", random.between(1, 3))), Size{side, side});
+        from, gameFolder.image(stainPicture(random.between(1, kStainPictures))), Size{side, side});
     image.fill.color = color;
     image.fill.brightness = -random.between(1, 30) / 100.0;
     image.alpha = random.between(40, 70) / 100.0;
@@ -27,7 +40,9 @@ void Splash::stain(Group& parent, Vec2 from, Vec2 to) const {
 }
 
 void Splash::burst(Group& parent, Vec2 at) const {
-    newEmitter(parent, at, gameFolder.image("cutemitter.json"), {.color = color, .textureFolder = ""});
+    EmitterOptions spray = kSpray;
+    spray.color = color;
+    newEmitter(parent, at, gameFolder.image(kSprayFile), spray);
 }
 
 void Splash::playSplat(Engine& engine) const {
@@ -43,6 +58,15 @@ void Splash::createSplash(Group& parent, Vec2 at) const {
     if (stains > 0)
         playSplat(parent.engine());
     burst(parent, at);
+}
+
+std::vector<TexturePtr> Splash::prepare(Engine& engine, const GameFolder& gameFolder) {
+    std::vector<TexturePtr> pictures{particlePicture(engine, gameFolder.image(kSprayFile), kSpray)};
+    for (int number = 1; number <= kStainPictures; ++number)
+        pictures.push_back(engine.textures().load(gameFolder.image(stainPicture(number))));
+    for (const TexturePtr& picture : pictures)
+        engine.renderer().prepare(picture);
+    return pictures;
 }
 
 } // namespace daybook

@@ -19,6 +19,10 @@ struct Splash {
 
     /// What a cut throws about: up to three stains, with a splat, and a spray.
     void createSplash(Group& parent, Vec2 at) const;
+
+    /// Its pictures, made ready to draw with the next frame. Held from a scene's entry, they spare the first
+    /// splash the decoding.
+    static std::vector<TexturePtr> prepare(Engine& engine, const GameFolder& gameFolder);
 };
 
 } // namespace daybook

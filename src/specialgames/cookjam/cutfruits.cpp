@@ -4,10 +4,13 @@
 #include "core/displayextensions/elasticbutton.hpp"
 #include "core/libs/instructions/cut.hpp"
 #include "core/libs/instructions/tap.hpp"
+#include "core/libs/particledesigner.hpp"
 #include "core/usersmanagement/progressmanager.hpp"
 #include "engine/display/outline.hpp"
 #include "engine/engine.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/render/renderer.hpp"
+#include "specialgames/common/splash.hpp"
 #include "specialgames/cookjam/fruits.hpp"
 
 namespace daybook::cookjam {
@@ -34,6 +37,12 @@ void CutFruits::create() {
     addWalls(board->position);
     addBowls(pMenu.front()->position);
     addCharacter(kDad);
+    pPictures = Splash::prepare(engine(), kFolder);
+    for (const TexturePtr& picture :
+         {engine().textures().load(kPlayButtonFile), particlePicture(engine(), kStarsFile)}) {
+        engine().renderer().prepare(picture);
+        pPictures.push_back(picture);
+    }
 }
 
 void CutFruits::addWalls(Vec2 board) {

@@ -40,6 +40,8 @@ private:
     std::vector<Ref<Image>> pMenu;
     std::vector<Vec2> pBowlPositions;
     std::optional<Cutter> pCutter;
+    /// The pictures of the splashes and the reward, ready from the start.
+    std::vector<TexturePtr> pPictures;
     Ref<DisplayObject> pPlayButton;
     /// Whether the latest swipe threw juice about.
     bool pHasSplashed = false;

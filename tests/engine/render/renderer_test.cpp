@@ -177,6 +177,48 @@ TEST_F(Drawing, ManyImagesNewToAFrameAllShowInTheirPlacesBesideADamagedOne) {
     EXPECT_THAT(engine.log().takeErrors(), IsEmpty());
 }
 
+/// A plain picture that counts its decodings.
+class CountedPicture : public Texture {
+public:
+    explicit CountedPicture(Color color)
+        : pBitmap(paintBitmap({8, 8}, [color](int, int) { return color; })) {}
+    Size size() const override { return {8, 8}; }
+    const Bitmap& bitmap() const override {
+        ++decodings;
+        return pBitmap;
+    }
+
+    mutable int decodings = 0;
+
+private:
+    Bitmap pBitmap;
+};
+
+TEST_F(Drawing, WhatIsPreparedOffTheScreenOrUnshownIsDecodedOnceBeforeItShows) {
+    const auto red = std::make_shared<CountedPicture>(kRed);
+    const auto green = std::make_shared<CountedPicture>(kGreen);
+    const auto blue = std::make_shared<CountedPicture>(kBlue);
+    const auto image = stage.addAt<Image>({-100, -100}, TexturePtr(red), Size{10, 10});
+    const auto unprepared = stage.addAt<Image>({-100, -100}, TexturePtr(blue), Size{10, 10});
+    engine.renderer().prepare(*image);
+    engine.renderer().prepare(TexturePtr(green));
+    draw();
+    EXPECT_EQ(red->decodings, 1);
+    EXPECT_EQ(green->decodings, 1);
+    EXPECT_EQ(blue->decodings, 0);
+
+    image->position = {50, 50};
+    stage.addAt<Image>({20, 20}, TexturePtr(green), Size{10, 10});
+    unprepared->position = {80, 80};
+    draw();
+    EXPECT_EQ(red->decodings, 1);
+    EXPECT_EQ(green->decodings, 1);
+    EXPECT_EQ(blue->decodings, 1);
+    EXPECT_THAT(at(50, 50), Shows(kRed));
+    EXPECT_THAT(at(20, 20), Shows(kGreen));
+    EXPECT_THAT(at(80, 80), Shows(kBlue));
+}
+
 TEST_F(Drawing, ALargeImageLosesNothingWhereItsClearPartsAreLeftOut) {
     engine.setScreenPixels({400, 400});
     engine.setContentSize({400, 400});
