@@ -82,8 +82,21 @@ void Renderer::prepare(const DisplayObject& object) {
     pObjects.push_back(object.shared_from_this());
 }
 
-/// Notes what is to be prepared, or once it is sent, makes what drawing it at its size takes besides.
+/// Notes what is to be prepared, or once it is sent, makes what drawing it at its size takes besides. What
+/// it finds is kept however long it goes undrawn.
 void Renderer::sendPrepared(bool isNoting) {
+    Uploads& uploads = pGraphics->uploads;
+    uploads.isKeeping = true;
+    try {
+        findPrepared(isNoting);
+    } catch (...) {
+        uploads.isKeeping = false;
+        throw;
+    }
+    uploads.isKeeping = false;
+}
+
+void Renderer::findPrepared(bool isNoting) {
     Graphics& gl = *pGraphics;
     // Once tried, they are let go even if they fail.
     const auto pictures = isNoting ? pPictures : std::exchange(pPictures, {});

@@ -71,6 +71,7 @@ private:
     void makeCaptures();
 
     void sendPrepared(bool isNoting);
+    void findPrepared(bool isNoting);
 
     Engine& pEngine;
     std::unique_ptr<Graphics> pGraphics;

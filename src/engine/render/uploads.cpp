@@ -362,6 +362,7 @@ private:
 Upload& Uploads::find(Shelf& shelf, const TexturePtr& texture, bool trims) {
     if (const auto found = shelf.find(texture); found != shelf.end()) {
         found->second.lastDrawn = pNow;
+        found->second.isKept |= isKeeping;
         return found->second;
     }
     if (pIsNoting) {
@@ -380,6 +381,7 @@ Upload& Uploads::make(Shelf& shelf, const TexturePtr& texture, const std::functi
     Upload& upload = shelf[texture];
     pLog.guard([&] { upload = send(); });
     upload.lastDrawn = pNow;
+    upload.isKept = isKeeping;
     return upload;
 }
 
@@ -445,7 +447,7 @@ void Uploads::free(bool evenIfUsed) {
         std::erase_if(*shelf, [&](const auto& entry) {
             const Upload& upload = entry.second;
             // A damaged image holds nothing, and is reported only once.
-            const bool isIdle = upload.id != 0 && pNow - upload.lastDrawn > kLongestUnseen;
+            const bool isIdle = upload.id != 0 && !upload.isKept && pNow - upload.lastDrawn > kLongestUnseen;
             const bool goes = evenIfUsed || entry.first.expired() || isIdle;
             if (goes)
                 glDeleteTextures(1, &entry.second.id);

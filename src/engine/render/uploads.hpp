@@ -25,6 +25,8 @@ struct Upload {
     /// The part of the image, in texture coordinates, that the card holds.
     Bounds held{0, 0, 1, 1};
     Duration lastDrawn{};
+    /// Made ready for a later frame, and so held however long it goes undrawn.
+    bool isKept = false;
 };
 
 /// All of it needs the context to be current, its end included: a context may outlive it.
@@ -50,6 +52,8 @@ public:
     /// that it shows only for a time, such as the steps of a game that are done; drawn again, they are made
     /// again.
     void freeUnused(Duration now);
+    /// While it is set, what is found is kept.
+    bool isKeeping = false;
     /// What is drawn again is made again. Only before a frame is drawn: it wipes the window.
     void freeAll();
 

@@ -194,7 +194,7 @@ private:
     Bitmap pBitmap;
 };
 
-TEST_F(Drawing, WhatIsPreparedOffTheScreenOrUnshownIsDecodedOnceBeforeItShows) {
+TEST_F(Drawing, WhatIsPreparedOffTheScreenOrUnshownIsDecodedOnceBeforeItShowsHoweverLate) {
     const auto red = std::make_shared<CountedPicture>(kRed);
     const auto green = std::make_shared<CountedPicture>(kGreen);
     const auto blue = std::make_shared<CountedPicture>(kBlue);
@@ -206,6 +206,9 @@ TEST_F(Drawing, WhatIsPreparedOffTheScreenOrUnshownIsDecodedOnceBeforeItShows) {
     EXPECT_EQ(red->decodings, 1);
     EXPECT_EQ(green->decodings, 1);
     EXPECT_EQ(blue->decodings, 0);
+    // However long they wait.
+    engine.advance(11s);
+    draw();
 
     image->position = {50, 50};
     stage.addAt<Image>({20, 20}, TexturePtr(green), Size{10, 10});
