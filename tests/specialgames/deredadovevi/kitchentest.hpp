@@ -53,20 +53,24 @@ public:
         return food;
     }
 
-    /// A point of the screen that lies on the food, whose middle may not.
-    static Vec2 gripOn(const Food& food) {
+    /// A point of the screen that lies on the food, whose middle may not, and where nothing lies over it, if
+    /// there is such a point.
+    Vec2 gripOn(const Food& food) {
         const auto corners = triangulate(food.outline());
-        Vec2 grip;
-        double largest = 0;
+        std::vector<std::pair<double, Vec2>> middles;
         for (std::size_t i = 0; i < corners.size(); i += 3) {
             const Vec2 a = food.outline()[corners[i]], b = food.outline()[corners[i + 1]],
                        c = food.outline()[corners[i + 2]];
-            if (cross(b - a, c - a) > largest) {
-                largest = cross(b - a, c - a);
-                grip = (a + b + c) / 3;
-            }
+            middles.emplace_back(cross(b - a, c - a), food.localToContent((a + b + c) / 3));
         }
-        return food.localToContent(grip);
+        std::ranges::sort(middles, std::greater{}, [](const auto& middle) { return middle.first; });
+        for (const auto& [area, middle] : middles) {
+            std::vector<Ref<DisplayObject>> hits;
+            engine().stage().hitTest(middle, hits);
+            if (!hits.empty() && hits.front().get() == &food)
+                return middle;
+        }
+        return middles.empty() ? food.localToContent() : middles.front().second;
     }
 
     /// Drags a food until its origin is at `to`, and lets go.
@@ -77,9 +81,23 @@ public:
         up();
     }
 
-    /// Drops a food on an icon: "grill", "mixer", "knife", "pot" or "fryer".
+    /// Whether a touch at its grip reaches it, rather than what lies over it.
+    bool canGrip(const Food& food) {
+        std::vector<Ref<DisplayObject>> hits;
+        engine().stage().hitTest(gripOn(food), hits);
+        return !hits.empty() && hits.front().get() == &food;
+    }
+
+    /// Drops a food on an icon: "grill", "mixer", "knife", "pot" or "fryer". A food that the open panel of
+    /// icons covers is first fetched from under it, as a child would.
     void sendTo(const Ref<Food>& food, const std::string& icon, const char* station) {
         open(actions());
+        if (!canGrip(*food)) {
+            tap("actionsstrip");
+            wait(400ms);
+            carry(food, screenCenter() + Vec2{-150, 220});
+            open(actions());
+        }
         carry(food, icon);
         waitForScene(station);
     }
