@@ -1,8 +1,12 @@
 #include "specialgames/deredadovevi/fridge.hpp"
 
+#include "engine/display/outline.hpp"
 #include "engine/engine.hpp"
 #include "engine/widgets/scrollview.hpp"
 #include "specialgames/deredadovevi/names.hpp"
+
+#include <future>
+#include <system_error>
 
 namespace daybook::kitchen {
 namespace {
@@ -21,6 +25,39 @@ double shelfTop(std::size_t row) {
 /// Where the middle of an item's bottom edge goes.
 Vec2 footOf(std::size_t item) {
     return {180 + 230 * (item % kColumns), shelfTop(item / kColumns) + 150};
+}
+
+/// Tracing the outlines of a fridge full of foods is most of the kitchen's first entry, so they are traced
+/// side by side, counted from the pictures' corners as the food file's own would be. A food that cannot be
+/// traced is left without, to fail as it is made.
+void traceSideBySide(Engine& engine, std::vector<std::optional<FoodParams>>& foods) {
+    constexpr std::size_t kTracers = 4;
+    const auto trace = [](const TexturePtr& picture) {
+        Outline outline = outlineOf(*picture);
+        for (Vec2& point : outline)
+            point += picture->size().center();
+        return outline;
+    };
+    std::vector<std::pair<FoodParams*, TexturePtr>> pictures;
+    for (auto& food : foods)
+        if (food && food->vertices.empty())
+            try {
+                pictures.emplace_back(&*food, engine.textures().load(kFolder.image("food/" + food->id)));
+            } catch (const Error&) {
+            }
+    std::vector<std::future<void>> tracers;
+    for (std::size_t first = 0; first < std::min(kTracers, pictures.size()); ++first)
+        try {
+            tracers.push_back(std::async(std::launch::async, [&, first] {
+                for (std::size_t at = first; at < pictures.size(); at += kTracers)
+                    try {
+                        pictures[at].first->vertices = trace(pictures[at].second);
+                    } catch (const std::exception&) {
+                    }
+            }));
+        } catch (const std::system_error&) {
+            // With fewer threads, or none, each food traces its own as it is made.
+        }
 }
 
 } // namespace
@@ -48,13 +85,27 @@ Fridge::Fridge(Engine& engine, Group& kitchen, double edge, const std::function<
 
 void Fridge::addItems(Group& inside) {
     const auto items = loadFoodFile(engine()).children("item");
-    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+    std::vector<std::optional<FoodParams>> foods;
+    const auto leaveOut = [&](const XmlNode& item, const Error& error) {
+        engine().log().error("The food \"{}\" is left out of the fridge: {}", item.text(), error.what());
+    };
+    for (auto item = items.rbegin(); item != items.rend(); ++item)
         try {
-            const auto food = inside.add<Food>(FoodParams::of(*item));
+            foods.emplace_back(FoodParams::of(*item));
+        } catch (const Error& error) {
+            foods.emplace_back();
+            leaveOut(*item, error);
+        }
+    traceSideBySide(engine(), foods);
+    for (std::size_t at = 0; at < foods.size(); ++at) {
+        if (!foods[at])
+            continue;
+        try {
+            const auto food = inside.add<Food>(*foods[at]);
             food->position = footOf(pItems.size()) - Vec2{0, food->size().height / 2};
             pItems.push_back(food);
         } catch (const Error& error) {
-            engine().log().error("The food \"{}\" is left out of the fridge: {}", item->text(), error.what());
+            leaveOut(*(items.rbegin() + static_cast<std::ptrdiff_t>(at)), error);
         }
     }
 }
