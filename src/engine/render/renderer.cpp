@@ -118,11 +118,12 @@ void Renderer::recordStage() {
     Graphics& gl = graphics();
     const Screen& screen = pEngine.screen();
     // A scene that is only hidden keeps its textures, but need not keep them decoded.
-    if (const std::string scene = pEngine.scenes().sceneName(); std::exchange(gl.scene, scene) != scene) {
+    const std::string scene = pEngine.scenes().sceneName();
+    const bool isNewScene = std::exchange(gl.scene, scene) != scene;
+    if (isNewScene) {
         gl.uploads.freeAll();
         // As long as the busiest frame of the scene before.
         gl.list = {};
-        handBackFreedMemory();
     }
     gl.uploads.freeUnused(pEngine.now());
     const auto record = [&] {
@@ -146,6 +147,9 @@ void Renderer::recordStage() {
     else if (failure)
         pEngine.log().guard([&] { std::rethrow_exception(failure); });
     pEngine.log().guard([&] { sendPrepared(false); });
+    // Once the new scene's pictures are made as well, whose decoding leaves gaps of its own.
+    if (isNewScene)
+        handBackFreedMemory();
 }
 
 void Renderer::drawFrame() {
