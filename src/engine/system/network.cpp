@@ -20,21 +20,22 @@ constexpr long kMostRedirects = 5;
 constexpr int kCancelCheckMilliseconds = 20;
 constexpr const char* kProtocols = "http,https";
 
+/// Each function of the web library that is called, by its own name less the `curl_`. The one list both
+/// declares the pointers and looks them up.
+// clang-format off
+#define DAYBOOK_CURL_FUNCTIONS(X)                                                                  \
+    X(global_init)                                                                                 \
+    X(easy_init) X(easy_cleanup) X(easy_setopt) X(easy_getinfo) X(easy_strerror)                  \
+    X(multi_init) X(multi_cleanup) X(multi_add_handle) X(multi_remove_handle) X(multi_perform)     \
+    X(multi_poll) X(multi_info_read)
+// clang-format on
+
 /// The web library, with the score of libraries that it needs, is loaded only once a request is made: most
 /// runs make none, and it would hold several megabytes from the start.
 struct Curl {
-    decltype(&curl_easy_init) easyInit;
-    decltype(&curl_easy_cleanup) easyCleanup;
-    decltype(&curl_easy_setopt) easySetopt;
-    decltype(&curl_easy_getinfo) easyGetinfo;
-    decltype(&curl_easy_strerror) easyStrerror;
-    decltype(&curl_multi_init) multiInit;
-    decltype(&curl_multi_cleanup) multiCleanup;
-    decltype(&curl_multi_add_handle) multiAddHandle;
-    decltype(&curl_multi_remove_handle) multiRemoveHandle;
-    decltype(&curl_multi_perform) multiPerform;
-    decltype(&curl_multi_poll) multiPoll;
-    decltype(&curl_multi_info_read) multiInfoRead;
+#define DAYBOOK_CURL_POINTER(name) decltype(&curl_##name) name = nullptr;
+    DAYBOOK_CURL_FUNCTIONS(DAYBOOK_CURL_POINTER)
+#undef DAYBOOK_CURL_POINTER
 
     /// Loaded once, by whichever thread asks first. Throws when it cannot be.
     static const Curl& library() {
@@ -53,27 +54,18 @@ private:
             if (!function)
                 throw Error("The web library has no {}", name);
         };
-        Curl curl{};
-        find(curl.easyInit, "curl_easy_init");
-        find(curl.easyCleanup, "curl_easy_cleanup");
-        find(curl.easySetopt, "curl_easy_setopt");
-        find(curl.easyGetinfo, "curl_easy_getinfo");
-        find(curl.easyStrerror, "curl_easy_strerror");
-        find(curl.multiInit, "curl_multi_init");
-        find(curl.multiCleanup, "curl_multi_cleanup");
-        find(curl.multiAddHandle, "curl_multi_add_handle");
-        find(curl.multiRemoveHandle, "curl_multi_remove_handle");
-        find(curl.multiPerform, "curl_multi_perform");
-        find(curl.multiPoll, "curl_multi_poll");
-        find(curl.multiInfoRead, "curl_multi_info_read");
-        decltype(&curl_global_init) globalInit = nullptr;
-        find(globalInit, "curl_global_init");
+        Curl curl;
+#define DAYBOOK_CURL_FIND(name) find(curl.name, "curl_" #name);
+        DAYBOOK_CURL_FUNCTIONS(DAYBOOK_CURL_FIND)
+#undef DAYBOOK_CURL_FIND
         // Done here, where only one thread can be, rather than by the first transfer of each.
-        if (const CURLcode code = globalInit(CURL_GLOBAL_DEFAULT); code != CURLE_OK)
-            throw Error("The web library cannot start: {}", curl.easyStrerror(code));
+        if (const CURLcode code = curl.global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK)
+            throw Error("The web library cannot start: {}", curl.easy_strerror(code));
         return curl;
     }
 };
+
+#undef DAYBOOK_CURL_FUNCTIONS
 
 struct Body {
     std::string bytes;
@@ -89,33 +81,33 @@ std::size_t receive(char* data, std::size_t, std::size_t count, void* target) {
 }
 
 void configure(const Curl& lib, CURL* curl, const std::string& url, Duration time, Body& body) {
-    lib.easySetopt(curl, CURLOPT_URL, url.c_str());
-    lib.easySetopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols);
-    lib.easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-    lib.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    lib.easySetopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
-    lib.easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    lib.easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    lib.easySetopt(curl, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(time.count())));
-    lib.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib.easy_setopt(curl, CURLOPT_URL, url.c_str());
+    lib.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols);
+    lib.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    lib.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib.easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
+    lib.easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib.easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib.easy_setopt(curl, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(time.count())));
+    lib.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     // Giving up must not wait for a name look-up that hangs.
-    lib.easySetopt(curl, CURLOPT_QUICK_EXIT, 1L);
-    lib.easySetopt(curl, CURLOPT_WRITEFUNCTION, receive);
-    lib.easySetopt(curl, CURLOPT_WRITEDATA, &body);
+    lib.easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
+    lib.easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);
+    lib.easy_setopt(curl, CURLOPT_WRITEDATA, &body);
 }
 
 /// Like a plain transfer, but quick to notice that the answer is no longer wanted.
 CURLcode perform(const Curl& lib, CURL* curl, const std::atomic<bool>& abandoned) {
-    const std::unique_ptr<CURLM, decltype(lib.multiCleanup)> multi(lib.multiInit(), lib.multiCleanup);
-    lib.multiAddHandle(multi.get(), curl);
+    const std::unique_ptr<CURLM, decltype(lib.multi_cleanup)> multi(lib.multi_init(), lib.multi_cleanup);
+    lib.multi_add_handle(multi.get(), curl);
     int running = 0;
-    while (!abandoned && lib.multiPerform(multi.get(), &running) == CURLM_OK && running > 0)
-        lib.multiPoll(multi.get(), nullptr, 0, kCancelCheckMilliseconds, nullptr);
+    while (!abandoned && lib.multi_perform(multi.get(), &running) == CURLM_OK && running > 0)
+        lib.multi_poll(multi.get(), nullptr, 0, kCancelCheckMilliseconds, nullptr);
 
     int unread = 0;
-    const CURLMsg* outcome = lib.multiInfoRead(multi.get(), &unread);
+    const CURLMsg* outcome = lib.multi_info_read(multi.get(), &unread);
     const CURLcode code = outcome ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK;
-    lib.multiRemoveHandle(multi.get(), curl);
+    lib.multi_remove_handle(multi.get(), curl);
     return code;
 }
 
@@ -126,16 +118,16 @@ HttpResponse fetch(const std::string& url, Network::Limits limits, const std::at
     } catch (const Error& failure) {
         return {.error = failure.what()};
     }
-    const std::unique_ptr<CURL, decltype(lib->easyCleanup)> curl(lib->easyInit(), lib->easyCleanup);
+    const std::unique_ptr<CURL, decltype(lib->easy_cleanup)> curl(lib->easy_init(), lib->easy_cleanup);
     if (!curl)
-        return {.error = lib->easyStrerror(CURLE_FAILED_INIT)};
+        return {.error = lib->easy_strerror(CURLE_FAILED_INIT)};
     Body body{.limit = limits.bytes};
     configure(*lib, curl.get(), url, limits.time, body);
     if (const CURLcode code = perform(*lib, curl.get(), abandoned); code != CURLE_OK)
-        return {.error = code == CURLE_WRITE_ERROR ? "The answer is too large" : lib->easyStrerror(code)};
+        return {.error = code == CURLE_WRITE_ERROR ? "The answer is too large" : lib->easy_strerror(code)};
 
     long status = 0;
-    lib->easyGetinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    lib->easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     return {.status = static_cast<int>(status), .body = std::move(body.bytes)};
 }
 
