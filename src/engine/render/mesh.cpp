@@ -1,5 +1,7 @@
 #include "engine/render/mesh.hpp"
 
+#include "engine/render/imagefile.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +13,11 @@ constexpr double kShortestSegment = 1e-3;
 // The cosine of the sharpest turn that is still mitred: a little more than a right angle.
 constexpr double kSharpestMitre = -0.2;
 constexpr int kRoundingSteps = 6;
+// The fringe texture has this many texels a side, and its alpha rises evenly from the centre of the first to
+// the centre of the last: under linear filtering, exactly as a fringe of triangles fades.
+constexpr int kFringeTexels = 4;
+constexpr double kFringeStart = 0.5 / kFringeTexels;
+constexpr double kFringeLength = 1 - 2 * kFringeStart;
 
 /// Points outwards on an outline that runs clockwise.
 Vec2 normalOf(Vec2 from, Vec2 to) {
@@ -75,6 +82,13 @@ std::vector<Rib> ribsOfLine(const std::vector<Vec2>& path) {
     return ribs;
 }
 
+std::vector<Rib> ribsOf(std::span<const Vec2> points, bool closed) {
+    const std::vector<Vec2> path = withoutRepeats(points, closed);
+    if (path.size() < 2)
+        return {};
+    return closed ? ribsOfLoop(path) : ribsOfLine(path);
+}
+
 } // namespace
 
 Mesh smoothFill(std::span<const Vertex> outline, std::span<const int> triangles) {
@@ -113,11 +127,7 @@ Mesh smoothFill(std::span<const Vertex> outline, std::span<const int> triangles)
 }
 
 Mesh smoothStroke(std::span<const Vec2> points, bool closed, double width) {
-    const std::vector<Vec2> path = withoutRepeats(points, closed);
-    if (path.size() < 2)
-        return {};
-    const std::vector<Rib> ribs = closed ? ribsOfLoop(path) : ribsOfLine(path);
-
+    const std::vector<Rib> ribs = ribsOf(points, closed);
     const double core = std::max(width / 2 - kHalfFringe, 0.0);
     const double edge = core + 2 * kHalfFringe;
     const std::array offsets{-edge, -core, core, edge};
@@ -133,6 +143,38 @@ Mesh smoothStroke(std::span<const Vec2> points, bool closed, double width) {
             addQuad(mesh, vertex(ribs[at - 1], offsets[lane - 1]), vertex(ribs[at - 1], offsets[lane]),
                     vertex(ribs[at], offsets[lane]), vertex(ribs[at], offsets[lane - 1]));
     return mesh;
+}
+
+Mesh fringedStroke(std::span<const Vec2> points, bool closed, double width) {
+    const std::vector<Rib> ribs = ribsOf(points, closed);
+    const double edge = std::max(width / 2 - kHalfFringe, 0.0) + 2 * kHalfFringe;
+    // How far into the fringe texture a point lies, `inwards` from an edge.
+    const auto reach = [](double inwards) {
+        return kFringeStart + kFringeLength * inwards / (2 * kHalfFringe);
+    };
+    const auto vertex = [&](const Rib& rib, double offset) -> Vertex {
+        return {rib.center + rib.across * offset,
+                {reach(edge + offset), reach(edge - offset)},
+                kWhite.withAlpha(rib.alpha * std::min(width, 1.0))};
+    };
+
+    Mesh mesh;
+    mesh.reserve(6 * ribs.size());
+    for (std::size_t at = 1; at < ribs.size(); ++at)
+        addQuad(mesh, vertex(ribs[at - 1], -edge), vertex(ribs[at - 1], edge), vertex(ribs[at], edge),
+                vertex(ribs[at], -edge));
+    return mesh;
+}
+
+Bitmap fringeBitmap() {
+    Bitmap bitmap = blankBitmap({kFringeTexels, kFringeTexels});
+    std::uint8_t* pixel = bitmap.pixels.data();
+    for (int v = 0; v < kFringeTexels; ++v)
+        for (int u = 0; u < kFringeTexels; ++u, pixel += 4) {
+            std::fill_n(pixel, 3, 0xff);
+            pixel[3] = static_cast<std::uint8_t>(std::lround(255.0 * u * v / std::pow(kFringeTexels - 1, 2)));
+        }
+    return bitmap;
 }
 
 } // namespace daybook

@@ -121,9 +121,18 @@ void Recorder::stroke(std::span<const Vec2> points, bool closed, double width, c
     std::vector<Vec2> path(points.size());
     std::transform(points.begin(), points.end(), path.begin(), place);
     const double scale = std::sqrt(std::abs(place.a * place.d - place.b * place.c));
-    const Mesh mesh = smoothStroke(path, closed, width * scale);
-    if (const auto brush = brushFor(paint, boxAround(mesh)))
+    if (paint.image) {
+        const Mesh mesh = smoothStroke(path, closed, width * scale);
+        if (const auto brush = brushFor(paint, boxAround(mesh)))
+            add(mesh, *brush);
+        return;
+    }
+    const Mesh mesh = fringedStroke(path, closed, width * scale);
+    if (auto brush = brushFor(paint, boxAround(mesh))) {
+        brush->image = &pUploads.fringe();
+        brush->material.texture = brush->image->id;
         add(mesh, *brush);
+    }
 }
 
 void Recorder::triangles(std::span<const Vertex> vertices, const Paint& paint) {

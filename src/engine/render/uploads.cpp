@@ -2,6 +2,7 @@
 
 #include "engine/base/log.hpp"
 #include "engine/render/imagefile.hpp"
+#include "engine/render/mesh.hpp"
 
 #include <GLES3/gl3.h>
 #include <SDL_surface.h>
@@ -410,6 +411,12 @@ bool Uploads::sendNoted() {
     return !missing.empty();
 }
 
+Upload& Uploads::fringe() {
+    if (pFringe.id == 0)
+        pFringe = send(prepare(fringeBitmap(), false));
+    return pFringe;
+}
+
 void Uploads::addMipmaps(Upload& upload) {
     if (upload.hasMipmaps)
         return;
@@ -443,6 +450,10 @@ void Uploads::freeAll() {
 }
 
 void Uploads::free(bool evenIfUsed) {
+    if (evenIfUsed) {
+        glDeleteTextures(1, &pFringe.id);
+        pFringe = {};
+    }
     for (Shelf* shelf : {&pWhole, &pTrimmed})
         std::erase_if(*shelf, [&](const auto& entry) {
             const Upload& upload = entry.second;

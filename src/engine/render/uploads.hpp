@@ -41,6 +41,8 @@ public:
     Upload& of(const TexturePtr& texture) { return find(pWhole, texture, false); }
     /// The same, but of a large image with wide transparent margins only the rest is held.
     Upload& trimmed(const TexturePtr& texture) { return find(pTrimmed, texture, true); }
+    /// The fringes of lines of plain colour: see `fringedStroke`.
+    Upload& fringe();
     /// Only for what is drawn much smaller than it is: they cost memory, and in software twice the time.
     static void addMipmaps(Upload& upload);
     /// From now on, what is not held yet is only noted, and is drawn as nothing.
@@ -78,6 +80,7 @@ private:
     std::vector<Missing> pMissing;
     /// What a missing texture is drawn as while it is only noted.
     Upload pStandIn;
+    Upload pFringe;
 };
 
 } // namespace daybook
