@@ -225,7 +225,13 @@ void Pipeline::draw(const DrawList& list, Target target, Color background) {
     glDisable(GL_SCISSOR_TEST);
     glClearBufferfv(GL_COLOR, 0, floats({background.r, background.g, background.b, background.a}).data());
     glEnable(GL_SCISSOR_TEST);
-    glBufferData(GL_ARRAY_BUFFER, std::span(list.points).size_bytes(), list.points.data(), GL_STREAM_DRAW);
+    // A new store in every frame would be a block that the driver maps and faults in anew each time.
+    const std::size_t bytes = std::span(list.points).size_bytes();
+    if (bytes > pPointsHeld) {
+        pPointsHeld = std::max(bytes, 2 * pPointsHeld);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pPointsHeld), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), list.points.data());
 
     int first = 0;
     for (const auto& [material, count] : list.batches) {

@@ -58,6 +58,8 @@ private:
     std::map<Features, Program> pPrograms;
     std::array<unsigned, 3> pSamplers{};
     unsigned pPoints = 0;
+    /// In bytes, of the store that the buffer of points has now.
+    std::size_t pPointsHeld = 0;
     /// Stands in where a shader samples and there is no image.
     unsigned pWhite = 0;
 };

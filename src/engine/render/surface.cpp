@@ -73,16 +73,10 @@ Size desktopSize(Size otherwise) {
 /// textures in the process's own memory. By default the C library raises its threshold for mapping blocks
 /// apart to the largest that has been freed, so later pictures go on the heap, and the gaps that they leave
 /// there stay resident. With the threshold held where it starts, each is returned to the system as it goes.
-/// That holds the threshold for giving back the top of the heap where it starts as well, so low that the
-/// blocks which the driver takes and frees in every frame went back to the system and were faulted in again
-/// each time: a third of the drawing thread's time in a busy scene. A MiB at the top is kept instead, and
-/// handed back with the rest as the scene changes.
-void setMemoryThresholds() {
+void returnLargeBlocksAtOnce() {
 #ifdef __GLIBC__
     constexpr int kLeastMappedBlock = 128 * 1024;
-    constexpr int kMostKeptOnTop = 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLeastMappedBlock);
-    mallopt(M_TRIM_THRESHOLD, kMostKeptOnTop);
 #endif
 }
 
@@ -104,7 +98,7 @@ void keepDriverLoadedForLeakChecks() {
 } // namespace
 
 Surface::Surface(Kind kind, Size size, const char* title) {
-    setMemoryThresholds();
+    returnLargeBlocksAtOnce();
     kind == Kind::Offscreen ? startOffscreenVideo() : startVisibleVideo();
     askForGles3();
     if (kind == Kind::Fullscreen)
