@@ -71,6 +71,14 @@ std::optional<Bounds> snapped(const Bounds& box, const Bounds& uv, Size image) {
     return Bounds{corner.x, corner.y, corner.x + extent.x, corner.y + extent.y};
 }
 
+/// Where the fringe texture is opaque.
+constexpr Vec2 kOpaqueFringe{1, 1};
+
+/// Sampled at the coordinates of the vertices, which a plain paint then keeps.
+bool hasOverlay(const Paint& paint) {
+    return paint.composite.image && paint.composite.amount > 0;
+}
+
 std::uint8_t toByte(double share) {
     return share > 0 ? static_cast<std::uint8_t>(std::min(share, 1.0) * 255 + 0.5) : 0;
 }
@@ -121,16 +129,13 @@ void Recorder::stroke(std::span<const Vec2> points, bool closed, double width, c
     std::vector<Vec2> path(points.size());
     std::transform(points.begin(), points.end(), path.begin(), place);
     const double scale = std::sqrt(std::abs(place.a * place.d - place.b * place.c));
-    if (paint.image) {
-        const Mesh mesh = smoothStroke(path, closed, width * scale);
-        if (const auto brush = brushFor(paint, boxAround(mesh)))
-            add(mesh, *brush);
-        return;
-    }
-    const Mesh mesh = fringedStroke(path, closed, width * scale);
+    const bool isPlain = !paint.image && !hasOverlay(paint);
+    const Mesh mesh = (isPlain ? fringedStroke : smoothStroke)(path, closed, width * scale);
     if (auto brush = brushFor(paint, boxAround(mesh))) {
-        brush->image = &pUploads.fringe();
-        brush->material.texture = brush->image->id;
+        if (isPlain) {
+            brush->image = &pUploads.fringe();
+            brush->isPlain = false;
+        }
         add(mesh, *brush);
     }
 }
@@ -174,10 +179,16 @@ std::optional<Recorder::Brush> Recorder::brushFor(const Paint& paint, const Boun
         if (!brush.image->id)
             return std::nullopt;
     }
-    if (composite.image && composite.amount > 0)
+    if (hasOverlay(paint))
         brush.material.effects = {pUploads.of(composite.image).id, composite.effect,
                                   std::min(composite.amount, 1.0)};
     brush.material.effects.brightness = paint.brightness;
+    // Plain colour goes in the same runs as the plain lines beside it, which need the fringe texture. In
+    // software a change of state costs more than the texture does.
+    if (!paint.image && !hasOverlay(paint)) {
+        brush.material.texture = pUploads.fringe().id;
+        brush.isPlain = true;
+    }
     return brush;
 }
 
@@ -239,7 +250,7 @@ void Recorder::add(std::span<const Vertex> vertices, const Brush& brush) {
     const Bounds& held = brush.image ? brush.image->held : kWholeTexture;
     const Vec2 stretch{1 / held.width(), 1 / held.height()};
     for (const auto& [position, inImage, color] : vertices) {
-        const Vec2 uv = (inImage - held.topLeft()) * stretch;
+        const Vec2 uv = brush.isPlain ? kOpaqueFringe : (inImage - held.topLeft()) * stretch;
         const auto [r, g, b, a] = color * brush.tint;
         pList.points.push_back({static_cast<float>(position.x), static_cast<float>(position.y),
                                 static_cast<float>(uv.x), static_cast<float>(uv.y), toByte(r * a),

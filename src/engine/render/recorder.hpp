@@ -29,6 +29,8 @@ private:
         DrawList::Material material;
         Color tint;
         Upload* image = nullptr;
+        /// Drawn with the opaque corner of the fringe texture, whatever the vertices' own coordinates.
+        bool isPlain = false;
     };
 
     Transform toPixels() const { return pToPixels * state.transform; }
