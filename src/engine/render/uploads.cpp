@@ -5,11 +5,11 @@
 #include "engine/render/mesh.hpp"
 
 #include <GLES3/gl3.h>
-#include <SDL_surface.h>
 
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <cstddef>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -184,10 +184,15 @@ Bitmap readBack(unsigned texture, Size pixels) {
     return bitmap;
 }
 
+/// Drawings are mostly clear or opaque, which are left as they are.
 void premultiply(std::uint8_t* pixels, int width, int height, int pitch) {
-    // The only format that SDL takes here. Red and blue are treated alike, so their order does not matter.
-    constexpr auto kFormat = SDL_PIXELFORMAT_ARGB8888;
-    SDL_PremultiplyAlpha(width, height, kFormat, pixels, pitch, kFormat, pixels, pitch);
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* pixel = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+        for (const std::uint8_t* end = pixel + 4 * width; pixel != end; pixel += 4)
+            if (const int alpha = pixel[3]; alpha != 255)
+                for (int channel = 0; channel < 3; ++channel)
+                    pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
+    }
 }
 
 /// An image made ready to send: everything but the sending, which only the thread that draws may do.
@@ -231,7 +236,9 @@ Upload send(Prepared prepared) {
 
 /// Decodes image files and prepares them on a few threads of their own, the largest first, and hands each
 /// over once it is ready. Only so many are under way at a time, each in a bitmap made by the thread that
-/// hands them out: what a thread allocates stays in its own pool of memory even once it is freed.
+/// hands them out: what a thread allocates stays in its own pool of memory even once it is freed. A large
+/// bitmap is the exception. The C library maps it apart from every pool, so the worker makes it itself, and
+/// the time that its pages take is spent side by side rather than before any work can start.
 class Workshop {
 public:
     using Result = std::variant<Prepared, std::exception_ptr>;
@@ -282,6 +289,8 @@ public:
 
 private:
     static constexpr std::size_t kWorkers = 3;
+    /// Bytes from which the C library maps a block apart: see the window's memory thresholds.
+    static constexpr double kMappedApart = 128 * 1024;
 
     struct Job {
         std::size_t image;
@@ -297,6 +306,15 @@ private:
     }
 
     void handOut(Job& job) {
+        const Size size = job.texture->size();
+        if (4 * size.width * size.height >= kMappedApart) {
+            {
+                const std::lock_guard lock(pMutex);
+                pReady.push_back(&job);
+            }
+            pChanged.notify_all();
+            return;
+        }
         std::optional<Bitmap> bitmap;
         std::exception_ptr failure;
         try {
@@ -335,6 +353,8 @@ private:
         lock.unlock();
         Result result;
         try {
+            if (job.bitmap.pixels.empty())
+                job.bitmap = blankBitmap(job.texture->size());
             job.texture->decodeInto(job.bitmap);
             result = prepare(std::move(job.bitmap), job.trims);
         } catch (...) {
