@@ -189,6 +189,9 @@ void TraceableShape::beginStroke(const Touch& touch) {
 
 void TraceableShape::extendStroke(Vec2 to) {
     auto& stroke = pKidPaths.back();
+    // Round at both ends, as a crayon leaves it.
+    if (stroke.size() == 1)
+        path().pKidLines.push_back(addAt<Circle>(stroke.back(), pStyle.inkWidth / 2, kInkColor));
     path().pKidLines.push_back(add<Line>(stroke.back(), to, pStyle.inkWidth, kInkColor));
     path().pKidLines.push_back(addAt<Circle>(to, pStyle.inkWidth / 2, kInkColor));
     stroke.push_back(to);
