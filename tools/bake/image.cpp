@@ -1,7 +1,8 @@
 #include "image.hpp"
 
+#include "engine/render/pngrows.hpp"
+
 #include <librsvg/rsvg.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -159,9 +160,8 @@ Atlas pack(const std::vector<Image>& pictures) {
     return {std::move(image), std::move(regions)};
 }
 
-/// Without the filters that predict a pixel from its neighbours. Drawings are mostly runs of one colour,
-/// which compress better as they are; and the app reads them back in half the time or less, which is most
-/// of the time it takes to enter a scene.
+/// The app reads the pictures back in half the time or less than with filters, and that is most of the time
+/// it takes to enter a scene.
 std::string encodePng(const Image& image) {
     std::vector<uint8_t> samples;
     samples.reserve(image.pixels.size() * 4);
@@ -171,33 +171,11 @@ std::string encodePng(const Image& image) {
             samples.push_back(alpha == 0 ? 0 : ((pixel >> shift & 0xff) * 255 + alpha / 2) / alpha);
         samples.push_back(alpha);
     }
-    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = writer ? png_create_info_struct(writer) : nullptr;
-    std::string bytes;
-    // The library reports a failure by a long jump back to here.
-    volatile bool isWritten = false;
-    if (info && setjmp(png_jmpbuf(writer)) == 0) {
-        png_set_write_fn(
-            writer, &bytes,
-            [](png_structp self, png_bytep data, size_t length) {
-                static_cast<std::string*>(png_get_io_ptr(self))
-                    ->append(reinterpret_cast<const char*>(data), length);
-            },
-            nullptr);
-        png_set_IHDR(writer, info, static_cast<png_uint_32>(image.width),
-                     static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-        png_write_info(writer, info);
-        for (int y = 0; y < image.height; ++y)
-            png_write_row(writer, samples.data() + 4 * size_t(y) * image.width);
-        png_write_end(writer, nullptr);
-        isWritten = true;
-    }
-    png_destroy_write_struct(&writer, &info);
-    if (!isWritten)
+    constexpr int kLevel = 6;
+    auto bytes = unfilteredPng(samples.data(), image.width, image.height, kLevel);
+    if (!bytes)
         throw Error("A picture of {} x {} pixels cannot be encoded", image.width, image.height);
-    return bytes;
+    return std::move(*bytes);
 }
 
 std::string encodeJpeg(const Image& image) {

@@ -1,6 +1,7 @@
 #include "engine/render/imagefile.hpp"
 
 #include "engine/base/error.hpp"
+#include "engine/render/pngrows.hpp"
 
 #include <png.h>
 
@@ -96,35 +97,10 @@ bool isJpeg(std::string_view bytes) {
 }
 
 std::string encodeStoredPng(const Bitmap& bitmap) {
-    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = writer ? png_create_info_struct(writer) : nullptr;
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(bitmap.height) * (4 * bitmap.width + 6) + 1024);
-    // The library reports a failure by a long jump back to here.
-    volatile bool isWritten = false;
-    if (info && setjmp(png_jmpbuf(writer)) == 0) {
-        png_set_write_fn(
-            writer, &bytes,
-            [](png_structp self, png_bytep data, std::size_t length) {
-                static_cast<std::string*>(png_get_io_ptr(self))
-                    ->append(reinterpret_cast<const char*>(data), length);
-            },
-            nullptr);
-        png_set_IHDR(writer, info, static_cast<png_uint_32>(bitmap.width),
-                     static_cast<png_uint_32>(bitmap.height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-        png_set_compression_level(writer, 0);
-        png_write_info(writer, info);
-        for (int y = 0; y < bitmap.height; ++y)
-            png_write_row(writer, bitmap.pixels.data() + 4 * static_cast<std::size_t>(y) * bitmap.width);
-        png_write_end(writer, nullptr);
-        isWritten = true;
-    }
-    png_destroy_write_struct(&writer, &info);
-    if (!isWritten)
+    auto bytes = unfilteredPng(bitmap.pixels.data(), bitmap.width, bitmap.height, 0);
+    if (!bytes)
         throw Error("The picture cannot be encoded");
-    return bytes;
+    return std::move(*bytes);
 }
 
 } // namespace
