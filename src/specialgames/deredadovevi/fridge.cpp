@@ -27,42 +27,68 @@ Vec2 footOf(std::size_t item) {
     return {180 + 230 * (item % kColumns), shelfTop(item / kColumns) + 150};
 }
 
-/// Tracing the outlines of a fridge full of foods is most of the kitchen's first entry, so they are traced
-/// side by side, counted from the pictures' corners as the food file's own would be. A food that cannot be
-/// traced is left without, to fail as it is made.
-void traceSideBySide(Engine& engine, std::vector<std::optional<FoodParams>>& foods) {
-    constexpr std::size_t kTracers = 4;
-    const auto trace = [](const TexturePtr& picture) {
-        Outline outline = outlineOf(*picture);
-        for (Vec2& point : outline)
-            point += picture->size().center();
-        return outline;
-    };
-    std::vector<std::pair<FoodParams*, TexturePtr>> pictures;
-    for (auto& food : foods)
-        if (food && food->vertices.empty())
-            try {
-                pictures.emplace_back(&*food, engine.textures().load(kFolder.image("food/" + food->id)));
-            } catch (const Error&) {
-            }
-    std::vector<std::future<void>> tracers;
-    for (std::size_t first = 0; first < std::min(kTracers, pictures.size()); ++first)
-        try {
-            tracers.push_back(std::async(std::launch::async, [&, first] {
-                for (std::size_t at = first; at < pictures.size(); at += kTracers)
-                    try {
-                        pictures[at].first->vertices = trace(pictures[at].second);
-                    } catch (const std::exception&) {
-                    }
-            }));
-        } catch (const std::system_error&) {
-            // With fewer threads, or none, each food traces its own as it is made.
-        }
-}
-
 } // namespace
 
-Fridge::Fridge(Engine& engine, Group& kitchen, double edge, const std::function<void(Food&)>& onTapItem)
+/// Each outline is counted from the picture's corner, as the food file's own would be. A food that cannot be
+/// traced is left without, to fail as it is made.
+struct FridgeStock::Tracing {
+    static constexpr std::size_t kTracers = 4;
+
+    explicit Tracing(Engine& engine) : items(loadFoodFile(engine).children("item")) {
+        for (auto item = items.rbegin(); item != items.rend(); ++item)
+            try {
+                foods.emplace_back(FoodParams::of(*item));
+            } catch (const Error& error) {
+                foods.emplace_back();
+                leaveOut(engine, *item, error);
+            }
+        for (auto& food : foods)
+            if (food && food->vertices.empty())
+                try {
+                    pictures.emplace_back(&*food, engine.textures().load(kFolder.image("food/" + food->id)));
+                } catch (const Error&) {
+                }
+        for (std::size_t first = 0; first < std::min(kTracers, pictures.size()); ++first)
+            try {
+                tracers.push_back(std::async(std::launch::async, [this, first] { trace(first); }));
+            } catch (const std::system_error&) {
+                // With fewer threads, or none, each food traces its own as it is made.
+            }
+    }
+
+    static void leaveOut(Engine& engine, const XmlNode& item, const Error& error) {
+        engine.log().error("The food \"{}\" is left out of the fridge: {}", item.text(), error.what());
+    }
+
+    void trace(std::size_t first) {
+        for (std::size_t at = first; at < pictures.size(); at += kTracers)
+            try {
+                const TexturePtr& picture = pictures[at].second;
+                Outline outline = outlineOf(*picture);
+                for (Vec2& point : outline)
+                    point += picture->size().center();
+                pictures[at].first->vertices = std::move(outline);
+            } catch (const std::exception&) {
+            }
+    }
+
+    void wait() { tracers.clear(); }
+
+    std::vector<XmlNode> items;
+    /// From the last item to the first, and none where an item cannot be read.
+    std::vector<std::optional<FoodParams>> foods;
+    std::vector<std::pair<FoodParams*, TexturePtr>> pictures;
+    /// Last, so that they are waited for before what they fill goes.
+    std::vector<std::future<void>> tracers;
+};
+
+FridgeStock::FridgeStock(Engine& engine) : pTracing(std::make_unique<Tracing>(engine)) {}
+FridgeStock::FridgeStock(FridgeStock&&) noexcept = default;
+FridgeStock& FridgeStock::operator=(FridgeStock&&) noexcept = default;
+FridgeStock::~FridgeStock() = default;
+
+Fridge::Fridge(Engine& engine, Group& kitchen, double edge, FridgeStock stock,
+               const std::function<void(Food&)>& onTapItem)
     : SlidingPanel(engine, kitchen, edge - kTravel, edge) {
     name = "fridge";
     const double height = engine.screen().height();
@@ -72,7 +98,7 @@ Fridge::Fridge(Engine& engine, Group& kitchen, double edge, const std::function<
 
     const auto inside = addAt<ScrollView>({kInsideWidth / 2, height / 2}, Size{kInsideWidth, height});
     listen(inside->scrolled, [this] { startFridgeTimer(); });
-    addItems(inside->content());
+    addItems(inside->content(), *stock.pTracing);
     inside->scrollHeight = addShelves(inside->content());
     // A small finger may well land in the curve of a banana, so the whole box of a food takes the tap.
     for (const auto& item : pItems)
@@ -83,29 +109,18 @@ Fridge::Fridge(Engine& engine, Group& kitchen, double edge, const std::function<
     addEdgeStrip({560, 0, 685, height});
 }
 
-void Fridge::addItems(Group& inside) {
-    const auto items = loadFoodFile(engine()).children("item");
-    std::vector<std::optional<FoodParams>> foods;
-    const auto leaveOut = [&](const XmlNode& item, const Error& error) {
-        engine().log().error("The food \"{}\" is left out of the fridge: {}", item.text(), error.what());
-    };
-    for (auto item = items.rbegin(); item != items.rend(); ++item)
-        try {
-            foods.emplace_back(FoodParams::of(*item));
-        } catch (const Error& error) {
-            foods.emplace_back();
-            leaveOut(*item, error);
-        }
-    traceSideBySide(engine(), foods);
-    for (std::size_t at = 0; at < foods.size(); ++at) {
-        if (!foods[at])
+void Fridge::addItems(Group& inside, FridgeStock::Tracing& stock) {
+    stock.wait();
+    for (std::size_t at = 0; at < stock.foods.size(); ++at) {
+        if (!stock.foods[at])
             continue;
         try {
-            const auto food = inside.add<Food>(*foods[at]);
+            const auto food = inside.add<Food>(*stock.foods[at]);
             food->position = footOf(pItems.size()) - Vec2{0, food->size().height / 2};
             pItems.push_back(food);
         } catch (const Error& error) {
-            leaveOut(*(items.rbegin() + static_cast<std::ptrdiff_t>(at)), error);
+            FridgeStock::Tracing::leaveOut(engine(),
+                                           *(stock.items.rbegin() + static_cast<std::ptrdiff_t>(at)), error);
         }
     }
 }

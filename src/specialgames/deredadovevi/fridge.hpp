@@ -6,11 +6,28 @@
 
 namespace daybook::kitchen {
 
+/// The foods of the food file. Tracing the outlines of their pictures is most of the kitchen's first entry,
+/// so it begins here, on threads of its own, and goes on while the rest of the kitchen is built.
+class FridgeStock {
+public:
+    explicit FridgeStock(Engine& engine);
+    FridgeStock(FridgeStock&&) noexcept;
+    FridgeStock& operator=(FridgeStock&&) noexcept;
+    /// Waits for the tracing.
+    ~FridgeStock();
+
+private:
+    friend class Fridge;
+    struct Tracing;
+    std::unique_ptr<Tracing> pTracing;
+};
+
 class Fridge : public SlidingPanel {
 public:
     /// `edge` is the x of the left edge of what is seen. A food that cannot be made is left out, with an
     /// error.
-    Fridge(Engine& engine, Group& kitchen, double edge, const std::function<void(Food& item)>& onTapItem);
+    Fridge(Engine& engine, Group& kitchen, double edge, FridgeStock stock,
+           const std::function<void(Food& item)>& onTapItem);
 
     /// From the top left.
     Foods pItems;
@@ -20,7 +37,7 @@ public:
     void cancelFridgeTimer() const { pTimer.cancel(); }
 
 private:
-    void addItems(Group& inside);
+    void addItems(Group& inside, FridgeStock::Tracing& stock);
     /// Gives the height of all that it has put in.
     double addShelves(Group& inside) const;
 

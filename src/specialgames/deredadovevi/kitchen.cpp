@@ -60,8 +60,9 @@ void Kitchen::create() {
     onFrame([this] { pCollection.enterFrame(); });
     atEnd([&collection = pCollection] { collection.destroy(); });
 
+    FridgeStock stock(engine());
     buildKitchen();
-    buildPanels();
+    buildPanels(std::move(stock));
     const Vec2 center = screen().center();
     engine().physics().addWall(view(),
                                {0, center.y + kTableTop, screen().width(), center.y + kTableTop + 150});
@@ -85,10 +86,10 @@ void Kitchen::buildKitchen() {
                                   pCharacter->position - Vec2{0, 250}, [this] { giveDrink(); });
 }
 
-void Kitchen::buildPanels() {
+void Kitchen::buildPanels(FridgeStock stock) {
     pActions =
         view().add<ActionPanel>(*pKitchen, rightEdge(), [this](ActionIcon& icon) { onTapActionIcon(icon); });
-    pFridge = view().add<Fridge>(*pKitchen, app().gWideScreenCorrection,
+    pFridge = view().add<Fridge>(*pKitchen, app().gWideScreenCorrection, std::move(stock),
                                  [this](Food& item) { onTapItemFromFridge(item); });
     listen(pFridge->opening, [this] {
         if (pHint)

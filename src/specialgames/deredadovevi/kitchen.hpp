@@ -17,6 +17,7 @@ class ActionIcon;
 class ActionPanel;
 class Character;
 class Fridge;
+class FridgeStock;
 class Glass;
 class Plate;
 
@@ -42,7 +43,7 @@ private:
     void didHide() override;
 
     void buildKitchen();
-    void buildPanels();
+    void buildPanels(FridgeStock stock);
     void followTilt();
     void onAccelerometer(const Tilt& tilt);
 
