@@ -276,7 +276,6 @@ public:
     /// The next image that is ready, by its place among those given, and what preparing it gave or threw.
     /// Only while not done.
     std::pair<std::size_t, Result> take() {
-        handOut();
         std::unique_lock lock(pMutex);
         if (pWorkers.empty())
             makeNext(lock);
@@ -284,6 +283,9 @@ public:
         Job& job = *pDone.front();
         pDone.pop_front();
         ++pTaken;
+        lock.unlock();
+        // The next is under way while this one is sent.
+        handOut();
         return {job.image, std::move(job.result)};
     }
 
