@@ -80,6 +80,15 @@ void returnLargeBlocksAtOnce() {
 #endif
 }
 
+/// Threads that decode and trace come and go with the scenes, and by default each may get a pool of memory of
+/// its own, which keeps gaps of its own. Two pools hold less. With one, the drawing thread and the threads
+/// that decode wait for each other.
+void shareTwoPools() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 /// Mesa keeps a few blocks in statics. Once it has been unloaded nothing points to them, and LeakSanitizer
 /// reports them without a name to suppress them by. While it stays loaded there is nothing to suppress.
 void keepDriverLoadedForLeakChecks() {
@@ -99,6 +108,7 @@ void keepDriverLoadedForLeakChecks() {
 
 Surface::Surface(Kind kind, Size size, const char* title) {
     returnLargeBlocksAtOnce();
+    shareTwoPools();
     kind == Kind::Offscreen ? startOffscreenVideo() : startVisibleVideo();
     askForGles3();
     if (kind == Kind::Fullscreen)
