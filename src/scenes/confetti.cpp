@@ -12,6 +12,10 @@ namespace {
 constexpr Color kColors[] = {Color::hex(0xa55a9d), Color::hex(0xfede02), Color::hex(0x0282cc),
                              Color::hex(0x6bc629), Color::hex(0xe4211d)};
 constexpr double kStartY = -40;
+/// A white disc, and the side of the picture round it.
+constexpr const char* kPiece = "resource/gamecompleted/confetti.png";
+constexpr double kDiscDiameter = 128;
+constexpr double kPictureSide = 130;
 constexpr Bounds kAir{-100, -100, 1500, 1500};
 
 } // namespace
@@ -27,7 +31,11 @@ void Confetti::createConfetti() {
     Random& random = engine().random();
     const Vec2 start{random.between(1, static_cast<int>(engine().screen().width())), kStartY};
     const int radius = random.between(5, 20);
-    const auto shape = addAt<Circle>(start, radius, random.pick(kColors));
+    // A picture rather than a circle of plain colour: in software its two triangles cost far less to draw
+    // than the many thin ones of a smooth outline, and a screenful of pieces is drawn every frame.
+    const double side = 2 * radius * kPictureSide / kDiscDiameter;
+    const auto shape = addAt<Image>(start, kPiece, Size{side, side});
+    shape->fill.color = random.pick(kColors);
     shape->to({.xScale = kVanished,
                .time = random.between(500, 1000) * 1ms,
                .easing = easing::thereAndBack,
