@@ -33,7 +33,7 @@ void Meter::runFrame(Engine& engine) {
     const Duration step = wallTime() - start;
     const bool isEntry =
         engine.scenes().currentScene() != before || (engine.scenes().overlay() && !hadOverlay);
-    if (isTiming || isEntry || pFrame % kFramesPerUntimedDrawing == 0)
+    if (isTiming || isResting || isEntry || pFrame % kFramesPerUntimedDrawing == 0)
         engine.renderer().drawFrame();
     const Duration frame = wallTime() - start;
 

@@ -29,6 +29,8 @@ public:
     std::string game;
     /// While false nothing is booked, and only enough frames are drawn to load every picture.
     bool isTiming = true;
+    /// While true every frame is drawn, as on a device.
+    bool isResting = false;
 
     void runFrame(Engine& engine);
     const std::map<std::string, SceneFigures>& scenes() const { return pScenes; }

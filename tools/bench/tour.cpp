@@ -9,6 +9,8 @@ using namespace kitchen;
 
 constexpr Duration kConfetti = 6s;
 constexpr Duration kCooking = 10s;
+// Longer than a picture that goes undrawn is kept.
+constexpr Duration kRest = 15s;
 constexpr std::array kIngredients{"apple.png", "banana.png", "carrot.png", "watermelon.png"};
 
 } // namespace
@@ -21,7 +23,7 @@ Tour::Tour(Window& window, Meter& meter) : pMeter(meter) {
 }
 
 void Tour::go(const std::vector<std::string>& games) {
-    // Every tour is the same, so that what it leaves in memory can be compared.
+    // Every tour takes the same way through the app, so that what it leaves in memory can be compared.
     engine().random() = Random(options.seed);
     launch();
     waitForScene("scenes.licensesplash");
@@ -31,13 +33,20 @@ void Tour::go(const std::vector<std::string>& games) {
         if (games.empty() || std::ranges::count(games, game.gameId))
             play(game);
     leafThroughAlbum();
-    wait(5s);
+    rest();
 
     takeSounds();
     if (const auto errors = takeErrors(); !errors.empty())
         throw Error("The app recorded an error: {}", errors.front());
     if (HasFailure())
         throw Error("A play-through went wrong");
+}
+
+/// In the main menu, drawn as on a device, so that what stays in memory is what that menu shows.
+void Tour::rest() {
+    pMeter.isResting = true;
+    wait(kRest);
+    pMeter.isResting = false;
 }
 
 void Tour::chooseLanguage() {

@@ -24,6 +24,7 @@ private:
     void cook(const std::string& icon, const char* station, const std::function<void()>& work);
     void stirPot();
     void leafThroughAlbum();
+    void rest();
 
     Meter& pMeter;
 };
