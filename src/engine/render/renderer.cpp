@@ -124,6 +124,8 @@ void Renderer::recordStage() {
         gl.uploads.freeAll();
         // As long as the busiest frame of the scene before.
         gl.list = {};
+        // Before the new scene's pictures are decoded, which would otherwise come on top of those gaps.
+        handBackFreedMemory();
     }
     gl.uploads.freeUnused(pEngine.now());
     const auto record = [&] {
