@@ -98,6 +98,17 @@ struct TextKey {
     auto operator<=>(const TextKey&) const = default;
 };
 
+/// Lets go of the names of what is gone, once there are as many again as at the last sweep. Each name also
+/// holds the block its texture was made in, amid the memory of the scene that made it, and so would keep a
+/// page of that scene for as long as the app runs.
+template <class Shelf>
+void sweep(Shelf& shelf, std::size_t& sizeBeforeSweep) {
+    if (shelf.size() < sizeBeforeSweep)
+        return;
+    std::erase_if(shelf, [](const auto& entry) { return entry.second.expired(); });
+    sizeBeforeSweep = std::max<std::size_t>(2 * shelf.size(), 64);
+}
+
 } // namespace
 
 const Stencil& Texture::stencil() const {
@@ -117,6 +128,7 @@ struct Textures::State {
     std::map<std::string, std::shared_ptr<const Font>> fonts;
     /// An outline is eight copies of its text, and the card need hold it only once.
     std::map<TextKey, std::weak_ptr<const Texture>> texts;
+    std::size_t resourcesBeforeSweep = 0;
     std::size_t textsBeforeSweep = 0;
 };
 
@@ -129,6 +141,7 @@ TexturePtr Textures::load(const File& file) {
     if (file.directory != Directory::Resource)
         return readTexture(pState->files, file);
 
+    sweep(pState->resources, pState->resourcesBeforeSweep);
     auto& shared = pState->resources[file.name];
     TexturePtr texture = shared.lock();
     if (!texture)
@@ -151,13 +164,9 @@ TexturePtr Textures::text(const std::string& text, const TextStyle& style, doubl
     if (!font)
         font = std::make_shared<Font>(pState->files, file);
 
-    auto& texts = pState->texts;
     // Texts that change, as a score does, leave names of what is gone.
-    if (texts.size() >= pState->textsBeforeSweep) {
-        std::erase_if(texts, [](const auto& entry) { return entry.second.expired(); });
-        pState->textsBeforeSweep = std::max<std::size_t>(2 * texts.size(), 64);
-    }
-    auto& shared = texts[{file, text, style.fontSize, style.width, style.align, pixelsPerUnit}];
+    sweep(pState->texts, pState->textsBeforeSweep);
+    auto& shared = pState->texts[{file, text, style.fontSize, style.width, style.align, pixelsPerUnit}];
     if (TexturePtr texture = shared.lock())
         return texture;
     const TextLayout layout = font->layOut(text, style);
