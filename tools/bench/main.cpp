@@ -19,6 +19,10 @@ constexpr Duration kLongestFrame = kFrameTime / 2;
 constexpr Duration kLongestStep = 2ms;
 constexpr Duration kLongestEntry = 100ms;
 constexpr double kMostExtraMemory = 80;
+// From one tour to the next, what the process holds moves by up to half a MiB either way with no trend, as
+// the C library's pools happen to be laid out. Over eight tours, growth of an eighth of a MiB a tour still
+// shows; smaller leaks are for the sanitizers in the tests.
+constexpr double kTourToTourSpread = 1;
 constexpr double kLeastAsleep = 0.5;
 
 constexpr int kLaunches = 7;
@@ -135,9 +139,10 @@ bool judgeMemory(const Results& results) {
                                    kMostExtraMemory, results.peakMemory, results.empty.peakMemory));
     if (const auto& after = results.memoryAfterTour; after.size() > 2)
         isMet &=
-            judge(after.back() <= after[1],
-                  fmt::format("memory no higher after tour {} than after tour 2: {:.1f} MiB against {:.1f}",
-                              after.size(), after.back(), after[1]));
+            judge(after.back() <= after[1] + kTourToTourSpread,
+                  fmt::format("memory no higher after tour {} than after tour 2, within the {} MiB that it "
+                              "moves by: {:.1f} MiB against {:.1f}",
+                              after.size(), kTourToTourSpread, after.back(), after[1]));
     return isMet;
 }
 
