@@ -34,7 +34,8 @@ void Config::init() {
 }
 
 bool Config::isAvailable(std::string_view code) const {
-    return std::ranges::find(pAvailableLanguages, code) != pAvailableLanguages.end();
+    return std::find(pAvailableLanguages.begin(), pAvailableLanguages.end(), code) !=
+           pAvailableLanguages.end();
 }
 
 std::string Config::detectLanguage() const {

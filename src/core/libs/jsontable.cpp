@@ -22,8 +22,9 @@ std::string inQuotes(const std::string& text) {
 }
 
 std::string keyText(const std::string& key) {
-    const bool isBare = !key.empty() && !std::isdigit(static_cast<unsigned char>(key.front())) &&
-                        std::ranges::all_of(key, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+    const bool isBare =
+        !key.empty() && !std::isdigit(static_cast<unsigned char>(key.front())) &&
+        std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
     return isBare ? key : '[' + inQuotes(key) + ']';
 }
 

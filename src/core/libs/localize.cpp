@@ -68,7 +68,7 @@ Localizer::getTranslationFromXML(const XmlNode& node, const std::optional<std::s
     const std::string asked = language.value_or(pCurrentLanguage);
     std::string text =
         firstText(translations, "lang", {asked, pCurrentLanguage, pDefaultLanguage}).value_or("");
-    std::ranges::replace(text, '#', '\n');
+    std::replace(text.begin(), text.end(), '#', '\n');
     return text;
 }
 
@@ -78,7 +78,7 @@ std::string Localizer::getLangFromXML(const std::vector<XmlNode>& nodes) const {
 
 void Localizer::fontSubstitution(std::vector<FontRule> rules) {
     pEngine.adjustTextStyle = [this, rules = std::move(rules)](const std::string& text, TextStyle& style) {
-        const auto rule = std::ranges::find_if(rules, [&](const FontRule& candidate) {
+        const auto rule = std::find_if(rules.begin(), rules.end(), [&](const FontRule& candidate) {
             return candidate.language == pCurrentLanguage && candidate.font == style.font;
         });
         if (rule == rules.end() || style.forceOriginalFont || toNumber(text))

@@ -34,7 +34,7 @@ std::vector<int> unsortedTable(Random& random, int count, bool allowIdentity) {
     for (int attempt = 0; count > 1 && attempt < kMaxShuffles; ++attempt) {
         for (int i = 0; i < count - 1; ++i)
             std::swap(order[i], order[random.between(i, count - 1)]);
-        if (allowIdentity || !std::ranges::is_sorted(order))
+        if (allowIdentity || !std::is_sorted(order.begin(), order.end()))
             break;
     }
     return order;

@@ -3,8 +3,9 @@
 #include "engine/base/error.hpp"
 
 #include <algorithm>
-#include <charconv>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace daybook {
@@ -18,9 +19,16 @@ std::optional<double> toNumber(std::string_view text) {
     if (text.starts_with('+'))
         text.remove_prefix(1);
 
-    double number = 0;
-    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (failure != std::errc{} || end != text.data() + text.size() || !std::isfinite(number))
+    // A decimal number and nothing else: strtod alone would also take blanks, a second sign and hexadecimal.
+    const std::string_view digits = text.substr(text.starts_with('-') ? 1 : 0);
+    if (digits.empty() ||
+        !(std::isdigit(static_cast<unsigned char>(digits.front())) || digits.front() == '.') ||
+        digits.starts_with("0x") || digits.starts_with("0X"))
+        return std::nullopt;
+    const std::string whole(text);
+    char* end = nullptr;
+    const double number = std::strtod(whole.c_str(), &end);
+    if (end != whole.c_str() + whole.size() || !std::isfinite(number))
         return std::nullopt;
     return number;
 }
@@ -75,7 +83,8 @@ std::string XmlNode::describe() const {
 }
 
 XmlNode XmlNode::child(std::string_view name) const {
-    const auto found = std::ranges::find(read().children, name, &XmlNode::name);
+    const auto found = std::find_if(read().children.begin(), read().children.end(),
+                                    [&](const XmlNode& child) { return child.name() == name; });
     return found == read().children.end() ? XmlNode{} : *found;
 }
 
@@ -207,7 +216,8 @@ void XmlNode::addProperty(std::string name, std::string value) {
 }
 
 void XmlNode::setProperty(std::string name, std::string value) {
-    const auto found = std::ranges::find(edit().attributes, name, &Property::name);
+    const auto found = std::find_if(edit().attributes.begin(), edit().attributes.end(),
+                                    [&](const Property& property) { return property.name == name; });
     if (found == edit().attributes.end())
         addProperty(std::move(name), std::move(value));
     else

@@ -83,7 +83,8 @@ std::optional<Tag> findTag(std::string_view text, std::size_t from) {
     for (std::size_t begin = text.find('<', from); begin != npos; begin = text.find('<', begin + 1)) {
         const bool closes = text.substr(begin).starts_with("</");
         const std::string_view rest = text.substr(begin + (closes ? 2 : 1));
-        const std::string_view name{rest.begin(), std::ranges::find_if_not(rest, isNameCharacter)};
+        const std::string_view name =
+            rest.substr(0, std::find_if_not(rest.begin(), rest.end(), isNameCharacter) - rest.begin());
         if (name.empty())
             continue;
         const std::size_t length = rest.find('>');

@@ -68,7 +68,7 @@ void Mixer::replace(int channel, std::unique_ptr<Stream> stream) {
 }
 
 void Mixer::mix(std::span<std::uint8_t> output) {
-    std::ranges::fill(output, 0);
+    std::fill(output.begin(), output.end(), 0);
     pSamples.resize(output.size() / sizeof pSamples[0]);
     for (Voice& voice : pVoices) {
         if (!voice.stream || voice.isPaused)

@@ -140,7 +140,7 @@ std::shared_ptr<RigidJoint> RigidBody::grab(Vec2 contentPoint) {
     spring.maxForce = kGripAcceleration * pBody->GetMass();
     b2LinearStiffness(spring.stiffness, spring.damping, kGripHertz, kGripDamping, &pAnchor, pBody);
     auto* joint = static_cast<b2MouseJoint*>(pBody->GetWorld()->CreateJoint(&spring));
-    pJoint = std::make_shared<RigidJoint>(*this, *joint);
+    pJoint = std::make_shared<RigidJoint>(RigidJoint{*this, *joint});
     return pJoint;
 }
 

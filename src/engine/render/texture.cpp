@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 
 namespace daybook {
 namespace {
@@ -95,7 +96,11 @@ struct TextKey {
     Align align;
     double pixelsPerUnit;
 
-    auto operator<=>(const TextKey&) const = default;
+    bool operator<(const TextKey& other) const {
+        return std::tie(file, text, fontSize, width, align, pixelsPerUnit) <
+               std::tie(other.file, other.text, other.fontSize, other.width, other.align,
+                        other.pixelsPerUnit);
+    }
 };
 
 /// Lets go of the names of what is gone, once there are as many again as at the last sweep. Each name also

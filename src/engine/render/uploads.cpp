@@ -247,10 +247,12 @@ public:
     explicit Workshop(const std::vector<std::pair<TexturePtr, bool>>& images) {
         for (std::size_t image = 0; image < images.size(); ++image)
             pJobs.push_back({image, images[image].first, images[image].second});
-        std::ranges::stable_sort(pJobs, std::greater{}, [](const Job& job) {
+        const auto area = [](const Job& job) {
             const Size size = job.texture->size();
             return size.width * size.height;
-        });
+        };
+        std::stable_sort(pJobs.begin(), pJobs.end(),
+                         [&](const Job& a, const Job& b) { return area(a) > area(b); });
         try {
             while (pWorkers.size() < std::min(kWorkers, pJobs.size()))
                 pWorkers.emplace_back([this] { work(); });
@@ -389,7 +391,7 @@ Upload& Uploads::find(Shelf& shelf, const TexturePtr& texture, bool trims) {
         return found->second;
     }
     if (pIsNoting) {
-        if (std::ranges::find_if(pMissing, [&](const Missing& missing) {
+        if (std::find_if(pMissing.begin(), pMissing.end(), [&](const Missing& missing) {
                 return missing.shelf == &shelf && missing.texture == texture;
             }) == pMissing.end())
             pMissing.push_back({&shelf, texture, trims});
@@ -419,11 +421,14 @@ bool Uploads::sendNoted() {
             images.emplace_back(texture.texture, texture.trims);
         }
     Workshop workshop(images);
-    for (const auto& [shelf, texture, trims] : missing)
-        if (!texture->isDecodedAnywhere())
-            make(*shelf, texture, [&] { return send(prepare(texture->decode(), trims)); });
+    for (const Missing& entry : missing)
+        if (!entry.texture->isDecodedAnywhere())
+            make(*entry.shelf, entry.texture,
+                 [&] { return send(prepare(entry.texture->decode(), entry.trims)); });
     while (!workshop.isDone()) {
-        auto [image, result] = workshop.take();
+        auto taken = workshop.take();
+        const std::size_t image = taken.first;
+        Workshop::Result& result = taken.second;
         make(*files[image]->shelf, files[image]->texture, [&] {
             if (const auto* failure = std::get_if<std::exception_ptr>(&result))
                 std::rethrow_exception(*failure);

@@ -21,7 +21,8 @@ std::optional<size_t> indexOf(const std::vector<Named>& list, std::string_view n
 } // namespace
 
 double Curve::at(Duration time) const {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                       [](Duration t, const Key& key) { return t < key.time; });
     if (next == keys.begin())
         return next->value;
     const Key& last = *std::prev(next);

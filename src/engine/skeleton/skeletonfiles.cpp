@@ -105,7 +105,9 @@ private:
         Curve curve;
         for (const json& key : keys)
             curve.keys.push_back({timeOf(key.at(0)), key.at(1), key.at(2), key.at(3)});
-        if (curve.keys.empty() || !std::ranges::is_sorted(curve.keys, {}, &Curve::Key::time))
+        if (curve.keys.empty() ||
+            !std::is_sorted(curve.keys.begin(), curve.keys.end(),
+                            [](const Curve::Key& a, const Curve::Key& b) { return a.time < b.time; }))
             throw Error("a timeline needs keys, in the order of their times");
         return curve;
     }
@@ -116,7 +118,8 @@ private:
             readTimeline(timeline, animation);
         for (const json& event : optionalPart(record, "events"))
             animation.events.push_back({timeOf(event.at("time")), event.at("name"), event.value("text", "")});
-        std::ranges::stable_sort(animation.events, {}, &KeyedEvent::time);
+        std::stable_sort(animation.events.begin(), animation.events.end(),
+                         [](const KeyedEvent& a, const KeyedEvent& b) { return a.time < b.time; });
         return animation;
     }
 

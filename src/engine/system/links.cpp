@@ -14,8 +14,9 @@ constexpr std::array<std::string_view, 6> kSchemes{"http://", "https://", "marke
                                                    "amzn://", "itms://",  "itms-apps://"};
 
 bool isWebOrStoreAddress(std::string_view address) {
-    return std::ranges::any_of(kSchemes, [&](auto scheme) { return address.starts_with(scheme); }) &&
-           std::ranges::all_of(address, [](unsigned char c) { return c > ' '; });
+    return std::any_of(kSchemes.begin(), kSchemes.end(),
+                       [&](auto scheme) { return address.starts_with(scheme); }) &&
+           std::all_of(address.begin(), address.end(), [](unsigned char c) { return c > ' '; });
 }
 
 } // namespace

@@ -179,7 +179,8 @@ void Boil::fling(DisplayObject& food, bool toTheLeft) const {
 }
 
 void Boil::arrangeZIndex() {
-    std::ranges::stable_sort(pPot, {}, &Entry::depth);
+    std::stable_sort(pPot.begin(), pPot.end(),
+                     [](const Entry& a, const Entry& b) { return a.depth() < b.depth(); });
     for (const Entry& entry : pPot)
         entry.object->toFront();
     pPotFront->toFront();

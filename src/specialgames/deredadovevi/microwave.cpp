@@ -80,7 +80,8 @@ void Microwave::takeIn(Food& food, std::optional<Vec2> from, bool) {
 }
 
 void Microwave::arrangeZIndex() {
-    std::ranges::stable_sort(pOven, {}, &Portion::depth);
+    std::stable_sort(pOven.begin(), pOven.end(),
+                     [](const Portion& a, const Portion& b) { return a.depth() < b.depth(); });
     for (const Portion& portion : pOven)
         portion.food->toFront();
     toFront(pTimeText, pSmoke, pClosedDoor, pOpenedDoor);

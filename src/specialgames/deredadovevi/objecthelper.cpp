@@ -92,9 +92,9 @@ void ObjectHelper::createNewTextures(const std::vector<Food*>& foods) {
     std::vector<Baking> bakings;
     std::vector<Ref<DisplayObject>> swatches;
     for (Food* food : foods) {
-        const Baking& baking =
-            bakings.emplace_back(*food, addSwatch(*pStore, *food),
-                                 File{fmt::format("temptext{}.png", ++gTextureId), Directory::Temporary});
+        const Baking& baking = bakings.emplace_back(
+            Baking{*food, addSwatch(*pStore, *food),
+                   File{fmt::format("temptext{}.png", ++gTextureId), Directory::Temporary}});
         swatches.push_back(baking.swatch);
     }
     // Until then the food shows its fill, which the swatch copied, and so looks just as it will.

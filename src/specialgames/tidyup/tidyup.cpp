@@ -146,7 +146,9 @@ Vec2 TidyUp::getFloorPosition(Placing placing) {
 
 template <class Object>
 void TidyUp::zIndex(std::vector<Ref<Object>>& list) const {
-    std::ranges::stable_sort(list, {}, [](const Ref<Object>& object) { return object->position.y; });
+    std::stable_sort(list.begin(), list.end(), [](const Ref<Object>& a, const Ref<Object>& b) {
+        return a->position.y < b->position.y;
+    });
     for (const auto& object : list)
         object->toFront();
     characterToFront();

@@ -101,7 +101,8 @@ void Maze::complicateMaze(Random& random) {
         if (isPath(place))
             continue;
         const auto ways = shuffledWays(place, random);
-        const auto closed = std::ranges::find_if(ways, [&](Direction side) { return !isOpen(place, side); });
+        const auto closed =
+            std::find_if(ways.begin(), ways.end(), [&](Direction side) { return !isOpen(place, side); });
         if (closed != ways.end())
             open(place, *closed);
     }

@@ -51,7 +51,7 @@ void ChooseImage::nextIteration() {
     pObjects.clear();
 
     if (pItemXML.child("objects").attribute("random") == "1")
-        std::ranges::rotate(pObjectsXML, pObjectsXML.begin() + 1);
+        std::rotate(pObjectsXML.begin(), pObjectsXML.begin() + 1, pObjectsXML.end());
     for (const Vec2 place : unsortTable(random(), pPlaces)) {
         const Picture picture = createPicture(pObjectsXML[pIndex], place);
         pIndex = (pIndex + 1) % pObjectsXML.size();

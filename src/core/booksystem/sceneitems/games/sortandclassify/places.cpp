@@ -17,7 +17,9 @@ void glide(DisplayObject& piece, Vec2 to, double scale, Duration time) {
 
 std::optional<Vec2> occupyNearest(std::vector<Place>& places, DisplayObject& piece, double reach) {
     const auto distanceTo = [&piece](const Place& place) { return distance(piece.position, place.position); };
-    const auto nearest = std::ranges::min_element(places, {}, distanceTo);
+    const auto nearest = std::min_element(places.begin(), places.end(), [&](const Place& a, const Place& b) {
+        return distanceTo(a) < distanceTo(b);
+    });
     if (nearest == places.end() || nearest->occupant || distanceTo(*nearest) >= reach)
         return std::nullopt;
     nearest->occupant = piece;

@@ -69,8 +69,9 @@ void Quiz::drop(Image& card) {
 }
 
 bool Quiz::holdsItsOwn(const Place& slot) const {
-    return std::ranges::any_of(
-        pCards, [&slot](const Card& card) { return card.image == slot.occupant && card.group == slot.kind; });
+    return std::any_of(pCards.begin(), pCards.end(), [&slot](const Card& card) {
+        return card.image == slot.occupant && card.group == slot.kind;
+    });
 }
 
 void Quiz::checkResult() {

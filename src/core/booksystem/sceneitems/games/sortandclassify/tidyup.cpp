@@ -138,7 +138,8 @@ void TidyUp::objectInContainer(const Object& object) {
 }
 
 const TidyUp::Container* TidyUp::getContainerById(int id) const {
-    const auto found = std::ranges::find(pContainers, id, &Container::id);
+    const auto found = std::find_if(pContainers.begin(), pContainers.end(),
+                                    [&](const Container& container) { return container.id == id; });
     return found == pContainers.end() ? nullptr : &*found;
 }
 
