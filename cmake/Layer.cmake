@@ -9,6 +9,12 @@ function(daybook_layer folder)
 
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    # Each platform has parts of its own in the engine, and the build picks one: the desktop's or the browser's.
+    if(EMSCRIPTEN)
+        list(FILTER sources EXCLUDE REGEX "/system/desktop/")
+    else()
+        list(FILTER sources EXCLUDE REGEX "/system/web/")
+    endif()
     add_library(${folder} STATIC ${sources})
     target_include_directories(${folder} PUBLIC "${root}")
     target_link_libraries(${folder} PUBLIC daybook_checked ${ARGN})

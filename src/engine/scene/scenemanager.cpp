@@ -143,7 +143,7 @@ bool SceneManager::gotoScene(const std::string& name, SceneChange change) {
 void SceneManager::update() {
     if (pOverlayFade)
         advanceOverlayFade();
-    if (pRequest && !pChange)
+    if (pRequest && !pChange && (!isReady || isReady(pRequest->name)))
         beginChange();
     if (pChange)
         advanceChange();

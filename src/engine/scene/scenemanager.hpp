@@ -52,6 +52,10 @@ public:
 
     void update();
 
+    /// Whether the files that a scene may read are at hand. A change to one that is not waits, with touches
+    /// ignored, until it is: a browser fetches the content as the app runs. Unless told, all are.
+    std::function<bool(const std::string& name)> isReady;
+
 private:
     using ScenePtr = std::shared_ptr<Scene>;
 

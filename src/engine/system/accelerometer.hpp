@@ -1,11 +1,10 @@
-// The machine's tilt sensor, if it has one.
+// The machine's tilt sensor, if it has one: on a desktop the system's, in a browser the page's device motion.
 #pragma once
 
 #include "engine/input/events.hpp"
 
 #include <array>
-
-struct _SDL_Sensor;
+#include <memory>
 
 namespace daybook {
 
@@ -29,13 +28,15 @@ public:
     Accelerometer& operator=(const Accelerometer&) = delete;
     ~Accelerometer();
 
-    bool exists() const { return pSensor != nullptr; }
+    bool exists() const;
     /// Once a frame. Nothing without a sensor.
     std::optional<Tilt> read();
 
 private:
-    bool pHasStarted;
-    _SDL_Sensor* pSensor = nullptr;
+    /// What the platform reads from.
+    struct Source;
+
+    std::unique_ptr<Source> pSource;
     TiltFilter pFilter;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/system/files.hpp"
 
 #include "engine/base/error.hpp"
+#include "engine/system/storage.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -128,17 +129,26 @@ bool Files::write(const File& file, std::string_view bytes) const {
         return false;
     }
     // The new name itself survives a power cut only once its folder is on the disk.
-    if (mustLast)
+    if (mustLast) {
         Descriptor(target.parent_path(), O_RDONLY | O_DIRECTORY).sync();
+        storeDocuments();
+    }
     return true;
 }
 
 bool Files::rename(const File& from, const File& to) const {
-    return isWritable(from) && isWritable(to) && ::rename(path(from).c_str(), path(to).c_str()) == 0;
+    const bool renamed =
+        isWritable(from) && isWritable(to) && ::rename(path(from).c_str(), path(to).c_str()) == 0;
+    if (renamed && (from.directory == Directory::Documents || to.directory == Directory::Documents))
+        storeDocuments();
+    return renamed;
 }
 
 bool Files::remove(const File& file) const {
-    return isWritable(file) && ::unlink(path(file).c_str()) == 0;
+    const bool removed = isWritable(file) && ::unlink(path(file).c_str()) == 0;
+    if (removed && file.directory == Directory::Documents)
+        storeDocuments();
+    return removed;
 }
 
 } // namespace daybook

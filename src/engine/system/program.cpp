@@ -1,9 +1,6 @@
 #include "engine/system/program.hpp"
 
-#include "engine/base/error.hpp"
-
 #include <charconv>
-#include <filesystem>
 
 namespace daybook {
 namespace {
@@ -26,17 +23,6 @@ std::optional<Size> parseScreenSize(std::string_view text) {
     const auto width = parseSide(text.substr(0, cross));
     const auto height = parseSide(text.substr(cross + 1));
     return width && height ? std::optional(Size{*width, *height}) : std::nullopt;
-}
-
-std::string findResources() {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
-    const fs::path beside = folder / "data";
-    const fs::path installed = folder.parent_path() / "share/daybook/data";
-    for (const fs::path& candidate : {beside, installed})
-        if (fs::is_directory(candidate / "resource"))
-            return candidate;
-    throw Error("The pictures and sounds are neither in {} nor in {}", beside.native(), installed.native());
 }
 
 } // namespace daybook

@@ -1,5 +1,6 @@
-// The app on a desktop: a window that feeds the engine with the mouse, fingers, keys and the accelerometer,
-// steps it thirty times a second and sleeps in between.
+// The app's window: it feeds the engine with the mouse, fingers, keys and the accelerometer, and steps it
+// thirty times a second. On a desktop it sleeps in between; in a browser the page's frames drive it, and
+// nothing runs while the page is hidden. The build picks one of the two.
 #pragma once
 
 #include "engine/math/vec2.hpp"
@@ -9,12 +10,11 @@
 #include <memory>
 #include <vector>
 
-union SDL_Event;
-
 namespace daybook {
 
 class Accelerometer;
 class Engine;
+class SdlEvents;
 class Surface;
 
 struct WindowOptions {
@@ -37,22 +37,14 @@ public:
 
     /// Has the engine draw here. Call it before anything is captured.
     void attach(Engine& engine);
-    /// Until the window is closed or the app asks to exit.
+    /// Until the window is closed or the app asks to exit. In a browser it never returns: the page's frames
+    /// go on stepping the engine, and what the caller made for the run stays where it is.
     void run(Engine& engine);
 
 private:
-    void handle(const SDL_Event& event, Engine& engine);
-    void handleWindow(const SDL_Event& event, Engine& engine);
-    void handleMouse(const SDL_Event& event, Engine& engine);
-    void handleFinger(const SDL_Event& event, Engine& engine);
-    void handleKey(const SDL_Event& event, Engine& engine);
-
     std::shared_ptr<Surface> pSurface;
     std::unique_ptr<Accelerometer> pAccelerometer;
-    /// Where the mouse was last reported.
-    Vec2 pMouse;
-    /// The system's ids of the fingers that are down. A finger's number is its place here, from 1.
-    std::vector<std::optional<std::int64_t>> pFingers;
+    std::unique_ptr<SdlEvents> pEvents;
 };
 
 } // namespace daybook

@@ -1,4 +1,5 @@
 #include "engine/system/network.hpp"
+#include "engine/system/request.hpp"
 
 #include "engine/base/error.hpp"
 #include "engine/engine.hpp"
@@ -15,7 +16,6 @@
 namespace daybook {
 namespace {
 
-constexpr std::size_t kMostAtOnce = 4;
 constexpr long kMostRedirects = 5;
 constexpr int kCancelCheckMilliseconds = 20;
 constexpr const char* kProtocols = "http,https";
@@ -133,88 +133,50 @@ HttpResponse fetch(const std::string& url, Network::Limits limits, const std::at
 
 } // namespace
 
-/// Runs on a thread of its own, which reads nothing that the frames change but `pAbandoned`.
-class Network::Request : public Task {
-public:
-    Request(Network& network, std::string url, std::optional<File> file, OnResponse onResponse)
-        : pUrl(std::move(url)), pFile(std::move(file)), pLimits(network.limits),
-          pFiles(network.pEngine.files()), pWriting(network.pWriting), pOnResponse(std::move(onResponse)) {}
-
-    void start() {
-        if (isActive() && !pAnswer.valid())
-            pAnswer = std::async(std::launch::async, [this] { return transfer(); });
-    }
-
-    bool isOver() const {
-        return pAnswer.valid() ? pAnswer.wait_for(0s) == std::future_status::ready : !isActive();
-    }
-
-    void deliver() {
-        if (!isActive())
-            return;
-        finish();
-        const HttpResponse response = pAnswer.get();
-        if (pOnResponse)
-            pOnResponse(response);
-    }
-
-    void join() { pAnswer = {}; }
-
-private:
-    void onCancel() override { pAbandoned = true; }
-
-    HttpResponse transfer() {
-        HttpResponse response = fetch(pUrl, pLimits, pAbandoned);
-        if (!pFile)
-            return response;
-        const std::lock_guard oneAtATime(pWriting);
-        if (response.ok() && !pAbandoned && !pFiles.write(*pFile, response.body))
-            response.error = "Cannot write " + pFile->name;
-        response.body.clear();
-        return response;
-    }
-
-    const std::string pUrl;
-    const std::optional<File> pFile;
-    const Limits pLimits;
-    const Files pFiles;
-    std::mutex& pWriting;
-    OnResponse pOnResponse;
-    std::atomic<bool> pAbandoned = false;
-    std::future<HttpResponse> pAnswer;
+/// Runs on a thread of its own, which reads nothing that the frames change but `abandoned`.
+struct Network::Request::Transfer {
+    std::atomic<bool> abandoned = false;
+    std::future<HttpResponse> answer;
 };
 
-Network::~Network() {
-    for (const auto& request : pRequests)
-        request->cancel();
-    for (const auto& request : pRequests)
-        request->join();
+Network::Request::Request(Network& network, std::string url, std::optional<File> file, OnResponse onResponse)
+    : pUrl(std::move(url)), pFile(std::move(file)), pLimits(network.limits), pFiles(network.pEngine.files()),
+      pWriting(network.pWriting), pOnResponse(std::move(onResponse)) {}
+
+Network::Request::~Request() = default;
+
+void Network::Request::start() {
+    if (!pTransfer)
+        pTransfer = std::make_unique<Transfer>();
+    if (isActive() && !pTransfer->answer.valid())
+        pTransfer->answer = std::async(std::launch::async, [this] {
+            return conclude(fetch(pUrl, pLimits, pTransfer->abandoned), !pTransfer->abandoned);
+        });
 }
 
-Handle Network::get(Owner& owner, std::string url, OnResponse onResponse) {
-    return enqueue(owner, std::move(url), std::nullopt, std::move(onResponse));
+bool Network::Request::isOver() const {
+    return pTransfer && pTransfer->answer.valid()
+               ? pTransfer->answer.wait_for(0s) == std::future_status::ready
+               : !isActive();
 }
 
-Handle Network::download(Owner& owner, std::string url, File file, OnResponse onResponse) {
-    return enqueue(owner, std::move(url), std::move(file), std::move(onResponse));
+void Network::Request::deliver() {
+    if (!isActive())
+        return;
+    finish();
+    const HttpResponse response = pTransfer->answer.get();
+    if (pOnResponse)
+        pOnResponse(response);
 }
 
-Handle Network::enqueue(Owner& owner, std::string url, std::optional<File> file, OnResponse onResponse) {
-    pRequests.push_back(
-        std::make_shared<Request>(*this, std::move(url), std::move(file), std::move(onResponse)));
-    return owner.own(pRequests.back());
+void Network::Request::join() {
+    if (pTransfer)
+        pTransfer->answer = {};
 }
 
-void Network::update() {
-    // A copy, because an answer may lead to the next request.
-    for (const auto& request : std::vector(pRequests)) {
-        if (request->isOver()) {
-            std::erase(pRequests, request);
-            pEngine.log().guard([&] { request->deliver(); });
-        }
-    }
-    for (std::size_t i = 0; i < std::min(pRequests.size(), kMostAtOnce); ++i)
-        pEngine.log().guard([&] { pRequests[i]->start(); });
+void Network::Request::onCancel() {
+    if (pTransfer)
+        pTransfer->abandoned = true;
 }
 
 } // namespace daybook

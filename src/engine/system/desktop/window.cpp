@@ -5,6 +5,7 @@
 #include "engine/render/renderer.hpp"
 #include "engine/render/surface.hpp"
 #include "engine/system/accelerometer.hpp"
+#include "engine/system/sdlevents.hpp"
 
 #include <SDL.h>
 
@@ -19,7 +20,6 @@ constexpr Size kUsualSize{1280, 960};
 constexpr Size kSmallestSize{160, 120};
 // Leaves room for the title bar.
 constexpr double kShareOfDesktop = 0.92;
-constexpr int kMouseFinger = 0;
 // A slow machine skips the drawing of this many frames at most, to keep pictures in step with sounds. When it
 // falls further behind, as after a suspend, the time is lost.
 constexpr int kMostStepsPerDrawing = 4;
@@ -50,11 +50,6 @@ std::string machineId() {
     return id.substr(0, id.find('\n'));
 }
 
-/// `share` runs from 0 to 1 across the window.
-Vec2 toContent(const Engine& engine, Vec2 share) {
-    return engine.screen().toContent(share * engine.screen().pixels.asVector());
-}
-
 } // namespace
 
 Window::Window(const WindowOptions& options) {
@@ -72,9 +67,11 @@ Window::Window(const WindowOptions& options) {
     // Nothing is ever typed, so no keyboard is to slide over a touch screen.
     SDL_StopTextInput();
     pAccelerometer = std::make_unique<Accelerometer>();
+    pEvents = std::make_unique<SdlEvents>(*pSurface);
 }
 
 Window::~Window() {
+    pEvents.reset();
     pAccelerometer.reset();
     pSurface.reset();
     SDL_Quit();
@@ -100,7 +97,8 @@ void Window::run(Engine& engine) {
 
     for (auto due = Clock::now(); !engine.isExitRequested(); std::this_thread::sleep_until(due)) {
         for (SDL_Event event; SDL_PollEvent(&event);)
-            handle(event, engine);
+            if (!pEvents->handle(event, engine) && event.type == SDL_QUIT)
+                engine.requestExit();
         if (const auto tilt = pAccelerometer->read()) {
             engine.input().reportGravity(tilt->gravity);
             if (tilt->isShake)
@@ -113,73 +111,6 @@ void Window::run(Engine& engine) {
         if (!(SDL_GetWindowFlags(pSurface->window()) & SDL_WINDOW_MINIMIZED))
             engine.log().guard([&] { engine.renderer().drawFrame(); });
     }
-}
-
-void Window::handle(const SDL_Event& event, Engine& engine) {
-    switch (event.type) {
-    case SDL_QUIT: return engine.requestExit();
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEMOTION: return handleMouse(event, engine);
-    case SDL_FINGERDOWN:
-    case SDL_FINGERUP:
-    case SDL_FINGERMOTION: return handleFinger(event, engine);
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: return handleKey(event, engine);
-    case SDL_WINDOWEVENT: return handleWindow(event, engine);
-    }
-}
-
-void Window::handleWindow(const SDL_Event& event, Engine& engine) {
-    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && pixels() != engine.screen().pixels)
-        engine.setScreenPixels(pixels());
-    // The button's release may now go to another window, and what it holds would stick to the pointer.
-    if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-        engine.input().reportTouch(Touch::Phase::Cancelled, pMouse, kMouseFinger);
-}
-
-void Window::handleMouse(const SDL_Event& event, Engine& engine) {
-    // On a dense screen the mouse counts in units larger than pixels.
-    int width = 1;
-    int height = 1;
-    SDL_GetWindowSize(pSurface->window(), &width, &height);
-    const auto report = [&](Touch::Phase phase, double x, double y) {
-        pMouse = toContent(engine, {x / width, y / height});
-        engine.input().reportTouch(phase, pMouse, kMouseFinger);
-    };
-    if (event.type == SDL_MOUSEMOTION) {
-        if (event.motion.state & SDL_BUTTON_LMASK)
-            report(Touch::Phase::Moved, event.motion.x, event.motion.y);
-    } else if (event.button.button == SDL_BUTTON_LEFT) {
-        report(event.type == SDL_MOUSEBUTTONDOWN ? Touch::Phase::Began : Touch::Phase::Ended, event.button.x,
-               event.button.y);
-    }
-}
-
-void Window::handleFinger(const SDL_Event& event, Engine& engine) {
-    // A touchpad has fingers too, but they move the mouse.
-    if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT)
-        return;
-    auto place = std::find(pFingers.begin(), pFingers.end(), event.tfinger.fingerId);
-    if (place == pFingers.end())
-        place = std::find(pFingers.begin(), pFingers.end(), std::nullopt);
-    if (place == pFingers.end())
-        place = pFingers.emplace(place);
-
-    const auto phase = event.type == SDL_FINGERDOWN ? Touch::Phase::Began
-                       : event.type == SDL_FINGERUP ? Touch::Phase::Ended
-                                                    : Touch::Phase::Moved;
-    *place = phase == Touch::Phase::Ended ? std::nullopt : std::optional(event.tfinger.fingerId);
-    engine.input().reportTouch(phase, toContent(engine, {event.tfinger.x, event.tfinger.y}),
-                               kMouseFinger + 1 + static_cast<int>(place - pFingers.begin()));
-}
-
-void Window::handleKey(const SDL_Event& event, Engine& engine) {
-    if (event.key.repeat)
-        return;
-    const SDL_Keycode code = event.key.keysym.sym;
-    engine.input().reportKey({code == SDLK_AC_BACK || code == SDLK_ESCAPE ? "back" : SDL_GetKeyName(code),
-                              event.type == SDL_KEYDOWN ? Key::Phase::Down : Key::Phase::Up});
 }
 
 } // namespace daybook

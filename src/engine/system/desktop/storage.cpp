@@ -1,0 +1,7 @@
+#include "engine/system/storage.hpp"
+
+namespace daybook {
+
+void storeDocuments() {}
+
+} // namespace daybook
