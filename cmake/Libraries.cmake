@@ -1,4 +1,11 @@
-# Every library comes from a Debian 12 package; tools/packages.txt lists them.
+# Every library comes from a Debian 12 package; tools/packages.txt lists them. For the browser they are built
+# from Debian's sources by tools/web/libraries.sh, and the header-only ones are used as the packages install
+# them.
+
+if(EMSCRIPTEN)
+    include("${CMAKE_CURRENT_LIST_DIR}/WebLibraries.cmake")
+    return()
+endif()
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)

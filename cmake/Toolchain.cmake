@@ -14,9 +14,15 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${CCACHE}")
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
+if(EMSCRIPTEN)
+    # The engine reports failures by throwing: the browser's own exceptions are the quick kind.
+    add_compile_options(-fwasm-exceptions)
+    add_link_options(-fwasm-exceptions)
+else()
+    find_program(MOLD mold)
+    if(MOLD)
+        add_link_options(-fuse-ld=mold)
+    endif()
 endif()
 
 # Option records are filled with designated initialisers that name only what differs from the defaults.

@@ -1,0 +1,10 @@
+#include "engine/system/program.hpp"
+
+namespace daybook {
+
+std::string findResources() {
+    // Where the page unpacks the baked content.
+    return "/data";
+}
+
+} // namespace daybook

@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""Lays out the web edition: the page, the program, and the baked content in packs.
+
+The first pack holds what the splashes and the menus read (packaging/web/first.txt); then come the rest of the
+content and the voices of each language, which the page fetches as the app runs. Each pack is named by a
+digest of what it holds, so that a browser's copy of an unchanged pack stays good, and the offline copy is
+named by a digest of everything."""
+
+import argparse
+import fnmatch
+import hashlib
+import json
+import os
+import re
+import shutil
+import sys
+
+PAGE_FILES = ["index.html", "page.js", "page.css", "manifest.webmanifest"]
+PROGRAM_FILES = ["daybook.js", "daybook.wasm"]
+ICONS = {"icon-192.png": "resource/icon/daybook-192.png", "icon-512.png": "resource/icon/daybook-512.png"}
+VOICES = re.compile(r"^resource/speech/([a-z]+)/")
+
+
+def patterns(path):
+    with open(path, encoding="utf-8") as listing:
+        lines = (line.strip() for line in listing)
+        return [line for line in lines if line and not line.startswith("#")]
+
+
+def matches(path, pattern):
+    # fnmatch's * also crosses folders; here only ** does.
+    expression = re.escape(pattern).replace(r"\*\*", "\0").replace(r"\*", "[^/]*").replace("\0", ".*")
+    return re.fullmatch(expression, path) is not None
+
+
+def content_files(data):
+    found = []
+    for folder, _, names in os.walk(data):
+        for name in names:
+            found.append(os.path.relpath(os.path.join(folder, name), data).replace(os.sep, "/"))
+    return sorted(found)
+
+
+def sort_into_packs(files, first):
+    packs = {"first": []}
+    languages = {}
+    for path in files:
+        voices = VOICES.match(path)
+        if any(matches(path, pattern) for pattern in first):
+            packs["first"].append(path)
+        elif voices:
+            name = "voices-" + voices.group(1)
+            languages[name] = voices.group(1)
+            packs.setdefault(name, []).append(path)
+        else:
+            packs.setdefault("content", []).append(path)
+    order = ["first", "content"] + sorted(name for name in packs if name.startswith("voices-"))
+    return [(name, packs[name], languages.get(name)) for name in order if name in packs]
+
+
+def write_pack(data, out, name, files, language):
+    digest = hashlib.sha256()
+    entries = []
+    blob = bytearray()
+    for path in files:
+        with open(os.path.join(data, path), "rb") as source:
+            bytes_ = source.read()
+        entries.append([path, len(blob), len(bytes_)])
+        blob += bytes_
+        digest.update(path.encode() + b"\0" + bytes_)
+    file = "{}-{}.pack".format(name, digest.hexdigest()[:12])
+    with open(os.path.join(out, file), "wb") as target:
+        target.write(blob)
+    pack = {"name": name, "file": file, "bytes": len(blob), "files": entries}
+    if language:
+        pack["language"] = language
+    return pack
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--data", required=True, help="the baked content")
+    parser.add_argument("--page", required=True, help="the page's own files (packaging/web)")
+    parser.add_argument("--program", required=True, help="the folder of daybook.js and daybook.wasm")
+    parser.add_argument("--out", required=True, help="the site to lay out, emptied first")
+    arguments = parser.parse_args()
+
+    if os.path.isdir(arguments.out):
+        shutil.rmtree(arguments.out)
+    os.makedirs(arguments.out)
+    first = patterns(os.path.join(arguments.page, "first.txt"))
+    files = [path for path in content_files(arguments.data) if path.startswith(("resource/", "books/",
+                                                                                 "specialgames/"))]
+    packs = [write_pack(arguments.data, arguments.out, *pack) for pack in sort_into_packs(files, first)]
+    with open(os.path.join(arguments.out, "packs.json"), "w", encoding="utf-8") as index:
+        json.dump({"packs": packs}, index, separators=(",", ":"))
+
+    for name in PAGE_FILES:
+        shutil.copy(os.path.join(arguments.page, name), arguments.out)
+    for name in PROGRAM_FILES:
+        shutil.copy(os.path.join(arguments.program, name), arguments.out)
+    for name, source in ICONS.items():
+        shutil.copy(os.path.join(arguments.data, source), os.path.join(arguments.out, name))
+
+    # The offline copy is renewed whenever anything in the site changes.
+    everything = hashlib.sha256()
+    shell = PAGE_FILES + PROGRAM_FILES + list(ICONS) + ["packs.json"]
+    for name in sorted(shell) + sorted(pack["file"] for pack in packs):
+        with open(os.path.join(arguments.out, name), "rb") as part:
+            everything.update(name.encode() + b"\0" + part.read())
+    with open(os.path.join(arguments.page, "sw.js"), encoding="utf-8") as template:
+        worker = template.read()
+    # The first pack may be fetched before the worker is there to copy it.
+    precached = ["./"] + sorted(shell) + [packs[0]["file"]]
+    worker = worker.replace("@VERSION@", everything.hexdigest()[:16]).replace("@SHELL@", json.dumps(precached))
+    with open(os.path.join(arguments.out, "sw.js"), "w", encoding="utf-8") as target:
+        target.write(worker)
+
+    first_bytes = packs[0]["bytes"]
+    total = sum(pack["bytes"] for pack in packs)
+    print("Laid out {}: {} packs, the first of {:.1f} MB, {:.1f} MB in all".format(
+        arguments.out, len(packs), first_bytes / 1e6, total / 1e6))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
