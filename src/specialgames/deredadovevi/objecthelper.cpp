@@ -75,8 +75,6 @@ Taste ObjectHelper::getObjectTaste(const Food& food) const {
 
 void ObjectHelper::createCompositeFill(Food& food, const File& textureFile, Composite::Effect effect) const {
     food.fill.composite = {pEngine.textures().load(textureFile), effect};
-    // The texture blends over the picture's own line too.
-    food.inkRim();
 }
 
 void ObjectHelper::createNewTexture(Food& food) {

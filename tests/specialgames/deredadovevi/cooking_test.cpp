@@ -66,12 +66,16 @@ TEST_F(CookingTest, BoilingMakesARawPotatoGoodAndTooMuchOfItSpoilsIt) {
         leaveStation();
         EXPECT_DOUBLE_EQ(cooked(other), total);
     }
-    const Bitmap look = lookOf(*other);
-    int inked = 0;
-    for (std::size_t red = 0; red < look.pixels.size(); red += 4)
-        inked += look.pixels[red] < 0x50 && look.pixels[red + 3] == 255;
-    EXPECT_GT(inked, 1000) << "however pale it gets, its outline stays dark";
     EXPECT_EQ(feed(other), "uneatable");
+}
+
+TEST_F(CookingTest, AStationsTextureChangesNothingUntilItBlendsIn) {
+    const auto potato = take("potato.png");
+    wait(1s);
+    const Bitmap raw = lookOf(*potato);
+    collection().createCompositeFill(*potato, File{kFolder.image("boiltexture.jpg")},
+                                     Composite::Effect::Average);
+    EXPECT_LT(difference(lookOf(*potato), raw), 0.1) << "no line is drawn round it either";
 }
 
 TEST_F(CookingTest, FoodStaysInThePotUntilItIsStirredHard) {
