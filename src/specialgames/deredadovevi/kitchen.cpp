@@ -94,12 +94,12 @@ void Kitchen::buildPanels(FridgeStock stock) {
     listen(pFridge->opening, [this] {
         if (pHint)
             pHint->hide();
-        pActions->hide();
+        pActions->hideActions();
     });
     listen(pActions->opening, [this] {
         if (pHintState == HintState::Actions)
             pHint.discard();
-        pFridge->hide();
+        pFridge->hideFridge();
     });
 }
 
@@ -108,9 +108,9 @@ void Kitchen::buildPanels(FridgeStock stock) {
 void Kitchen::willShow() {
     scenes().removeHidden();
     app().gBackButton->show();
-    pFridge->hide(SlidingPanel::Pace::AtOnce);
-    pActions->hide(SlidingPanel::Pace::AtOnce);
-    pActions->restIcons();
+    pFridge->hideFridge(SlidingPanel::Pace::AtOnce);
+    pActions->hideActions(SlidingPanel::Pace::AtOnce);
+    pActions->playOut();
     pIsStationChosen = false;
 
     pShelf.create(*pKitchen, pCollection,
@@ -287,7 +287,7 @@ void Kitchen::onDragObjectInFridge(Food& food, const Touch& touch, Vec2 offset) 
     }
     food.position = touch.position - offset;
     if (food.contentBounds().xMax > rightEdge() - kDoorInset && !pActions->isOpen())
-        pActions->show();
+        pActions->showActions();
     pActions->doActionIconsOverlaping(food.position);
 }
 
