@@ -42,14 +42,6 @@ struct Intro {
     bool gMustPlayIntro = true;
 };
 
-/// Continued to the right by its mirror image, which shows around the open action panel on a tall screen.
-Ref<Group> addScenery(Group& kitchen, Vec2 at, const char* file, Size size) {
-    auto scenery = kitchen.addAt<Group>(at);
-    scenery->addAt<Image>({size.width - 1, 0}, kFolder.image(file), size)->scale.x = -1;
-    scenery->add<Image>(kFolder.image(file), size);
-    return scenery;
-}
-
 } // namespace
 
 // Building
@@ -78,9 +70,10 @@ void Kitchen::create() {
 void Kitchen::buildKitchen() {
     const Vec2 center = screen().center();
     pKitchen = view().add<Group>();
-    addScenery(*pKitchen, center, "kitchen/background.png", kDesignCanvas);
+    pKitchen->addAt<Image>(center, kFolder.image("kitchen/background.png"), kDesignCanvas);
     pCharacter = pKitchen->addAt<Character>(center + kCharacterPlace, view());
-    pTable = addScenery(*pKitchen, center + Vec2{0, 356}, "kitchen/table.png", {1332, 248});
+    pTable =
+        pKitchen->addAt<Image>(center + Vec2{0, 356}, kFolder.image("kitchen/table.png"), Size{1332, 248});
     pPlate = pKitchen->addAt<Plate>(center + Vec2{0, 290});
     pGlass = pKitchen->add<Glass>(app().kept<Drink>(), center + Vec2{280, 170},
                                   pCharacter->position - Vec2{0, 250}, [this] { giveDrink(); });
