@@ -25,6 +25,24 @@ public:
     }
     Ref<Emitter> emitter(const char* file) { return find(file).as<Emitter>(); }
 
+    /// How the fryer's bubbles lie against its oil: "over" all of it, "under" all of it, or "between".
+    std::string bubblesAgainstTheOil() {
+        const auto& layers = find("fryerback.png")->parent()->children();
+        const auto depth = [&](const Ref<DisplayObject>& object) {
+            return std::ranges::find_if(layers,
+                                        [&](const auto& layer) { return layer.get() == object.get(); }) -
+                   layers.begin();
+        };
+        std::vector<std::ptrdiff_t> oil, bubbles;
+        std::ranges::transform(findAll("liquid"), std::back_inserter(oil), depth);
+        std::ranges::transform(findAll("bubble"), std::back_inserter(bubbles), depth);
+        EXPECT_THAT(oil, testing::SizeIs(9));
+        EXPECT_THAT(bubbles, testing::Not(testing::IsEmpty()));
+        if (std::ranges::min(bubbles) > std::ranges::max(oil))
+            return "over";
+        return std::ranges::max(bubbles) < std::ranges::min(oil) ? "under" : "between";
+    }
+
     /// No icon leads there.
     void sendToMicrowave(const Ref<Food>& food) {
         enter(kMicrowaveScene, StationParams{&collection(), food->pGroupId});
@@ -120,6 +138,7 @@ TEST_F(CookingTest, FoodFriesOnlyWhileTheBasketIsDown) {
     snap("up");
     EXPECT_EQ(potato->blend(), 0);
     EXPECT_FALSE(isLooping());
+    EXPECT_EQ(bubblesAgainstTheOil(), "under");
     const double raised = potato->position.y;
 
     tap("fryerback.png");
@@ -127,6 +146,7 @@ TEST_F(CookingTest, FoodFriesOnlyWhileTheBasketIsDown) {
     waitForBlend(potato, 0.4);
     EXPECT_NEAR(potato->position.y, raised + 60, 3);
     EXPECT_TRUE(isLooping());
+    EXPECT_EQ(bubblesAgainstTheOil(), "over");
     snap("down");
     tap("fryerback.png");
     wait(3s);
