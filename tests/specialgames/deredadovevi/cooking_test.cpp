@@ -333,7 +333,7 @@ TEST_F(CookingTest, TheMicrowaveCooksByTheSecond) {
     EXPECT_THAT(feed(potato), isGood());
 }
 
-TEST_F(CookingTest, ADishGlidesIntoTheMicrowaveWhoseWideButtonLeavesThePepperFree) {
+TEST_F(CookingTest, ADishGlidesIntoTheMicrowaveWhoseBackButtonIsWide) {
     const auto late = takeAside("broccoli.png");
     sendToMicrowave(take("potato.png"));
     pullDish(screenCenter() - Vec2{500, 100});
@@ -341,9 +341,9 @@ TEST_F(CookingTest, ADishGlidesIntoTheMicrowaveWhoseWideButtonLeavesThePepperFre
     wait(400ms);
     EXPECT_TRUE(find("microwave.png")->contentBounds().contains(late->position));
 
-    const auto pepper = find("pepper");
-    down(centerOf(pepper) + Vec2{25, -20});
-    EXPECT_TRUE(pepper->hasFocus());
+    const Bounds back = find("resource/common/backbutton.png")->contentBounds();
+    EXPECT_EQ(back.size(), Size(182, 83));
+    EXPECT_EQ(back.center(), Vec2(engine().screen().width() - app().gWideScreenCorrection - 91, 50));
 }
 
 TEST_F(CookingTest, TheMicrowaveShakesFoodAndThenBurstsIt) {
