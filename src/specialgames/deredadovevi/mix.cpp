@@ -60,8 +60,6 @@ void Mix::buildAppliance() {
 void Mix::buildButton() {
     pButton = view().addAt<Group>(screen().center() + Vec2{-15, 280});
     const Vec2 middle{0, -kButtonSize.height / 2};
-    // The pictures are narrower than a small finger's aim.
-    pButton->addAt<TouchArea>(middle, Size{150, 130});
     pOn = pButton->addAt<Image>(middle, kFolder.image("mixer/mixerbuttonon.png"), kButtonSize);
     pOff = pButton->addAt<Image>(middle, kFolder.image("mixer/mixerbuttonoff.png"), kButtonSize);
     pOn->visible = false;

@@ -52,6 +52,10 @@ TEST_F(MixTest, TwoFruitsBecomeADrinkOfTheirMeanColour) {
     drag("mixertop.png", screenCenter());
     wait(300ms);
 
+    down(centerOf("mixerbuttonoff.png") + Vec2{40, 0});
+    wait(600ms);
+    EXPECT_FALSE(shows("mixerbuttonon.png")) << "only the button's pictures take a touch";
+    up();
     down("mixerbuttonoff.png");
     wait(2500ms);
     snap("running");
