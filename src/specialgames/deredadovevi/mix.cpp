@@ -168,9 +168,9 @@ void Mix::processObject() {
     }
     Food& food = *portion.food;
     const double area = food.size().width * food.size().height;
-    tween(food, {.y = screen().center().y + kBladesY + kSinking,
-                 .time = Duration(area / 10),
-                 .onComplete = [&food] { ObjectHelper::destroyObject(food); }});
+    tween(food, {.y = food.position.y + kSinking, .time = Duration(area / 10), .onComplete = [&food] {
+                     ObjectHelper::destroyObject(food);
+                 }});
 
     pDrinkTaste = std::min(tasteInDrink(food), pDrinkTaste.value_or(Taste::GoodTaste));
     pProcessedColors.push_back(food.color(kPlainDrink));

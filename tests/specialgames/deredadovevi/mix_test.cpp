@@ -115,14 +115,21 @@ TEST_F(MixTest, TooMuchRunsOverTheRimAndStillMakesADrink) {
     EXPECT_THAT(serveDrink(), isGood());
 }
 
-TEST_F(MixTest, FoodBlendedWhileItDropsSinksBelowTheBlades) {
+TEST_F(MixTest, FoodBlendedWhileItDropsSinksAHundredFromWhereItWasCaught) {
     const auto late = takeAside("banana.png");
     sendTo(take("strawberry.png"), "mixer", kMixScene);
     blendUntil(1);
     down("mixerbuttonoff.png", 1);
     pullDish(screenCenter() - Vec2{200, 150});
-    waitUntil([&] { return !late; });
-    EXPECT_NEAR(late->position.y, screenCenter().y + 200, 0.01);
+    std::vector<double> heights;
+    while (late) {
+        heights.push_back(late->position.y);
+        step();
+    }
+    // Caught as it glides in at the top of the jug, it sinks from there, and never down to the blades.
+    const double caught = std::ranges::min(heights);
+    EXPECT_LT(caught, screenCenter().y - 150);
+    EXPECT_NEAR(heights.back(), caught + 100, 2);
 }
 
 TEST_F(MixTest, TheWorstTasteWins) {
