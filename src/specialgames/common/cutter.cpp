@@ -93,7 +93,6 @@ bool Cutter::splitItem(Sliceable& item, Vec2 from, Vec2 to) {
     item.remove();
     for (const auto& piece : pieces) {
         piece->pModified = true;
-        piece->inkRim();
         add(*piece);
     }
     pushApart(*pieces[0], *pieces[1]);

@@ -1,7 +1,6 @@
 #include "specialgames/common/sliceable.hpp"
 
 #include "core/libs/geometry.hpp"
-#include "core/look.hpp"
 #include "engine/display/outline.hpp"
 #include "engine/engine.hpp"
 
@@ -12,13 +11,10 @@ namespace daybook {
 namespace {
 
 constexpr std::size_t kBodyCorners = 8;
-constexpr double kInkWidth = 5;
 // In content units, which are about pixels. An outline traced at a picture's pixels runs in steps finer than
 // the fringe that smooths its edge once the picture is drawn smaller, and every corner costs triangles.
-// Half a unit only shaves the faint rim of the picture, which the ink covers on a piece anyway.
+// Half a unit only shaves the faint rim of the picture.
 constexpr double kFinestOutline = 0.5;
-// The ink is a smooth curve, which shows its corners sooner.
-constexpr double kFinestRim = 0.25;
 
 /// With a point every few units, so that an even stride through the points is an even stride around the rim.
 Outline dotted(const Outline& outline) {
@@ -31,24 +27,6 @@ Outline dotted(const Outline& outline) {
             points.push_back(lerp(from, to, step / steps));
     }
     return points;
-}
-
-/// A smooth path just inside an outline, which may run in steps of a pixel.
-Outline rimOf(const Outline& outline) {
-    constexpr std::size_t kSpan = 5;
-    constexpr double kInset = 1.5;
-    const Outline dots = dotted(outline);
-    const double inwards = signedArea(outline) < 0 ? -90 : 90;
-    Outline rim;
-    for (std::size_t first = 0; first < dots.size(); first += 2) {
-        const auto dot = [&](std::size_t i) { return dots[(first + i) % dots.size()]; };
-        Vec2 sum;
-        for (std::size_t i = 0; i < kSpan; ++i)
-            sum += dot(i);
-        const Vec2 along = dot(kSpan - 1) - dot(0);
-        rim.push_back(sum / kSpan + along.rotated(inwards) * kInset / std::max(along.length(), 1.0));
-    }
-    return rim;
 }
 
 Vec2 inSharesOf(Vec2 point, Size size) {
@@ -116,16 +94,6 @@ void Sliceable::setPicture(const File& picture, TexturePtr image, Size drawn) {
     setImage(std::move(image));
     pPicture = picture;
     layPicture(drawn, {});
-}
-
-void Sliceable::inkRim() {
-    pRim = simplified(rimOf(outline()), kFinestRim);
-}
-
-void Sliceable::draw(Canvas& canvas) const {
-    Polygon::draw(canvas);
-    if (!pRim.empty())
-        canvas.stroke(pRim, true, kInkWidth, {.color = kInk});
 }
 
 Outline Sliceable::bodyShape() const {

@@ -34,17 +34,11 @@ public:
     /// The same, with the picture's pixels already at hand: they need not be read from its file.
     void setPicture(const File& picture, TexturePtr image, Size size);
 
-    /// From now on it has a line of ink all round, also where its picture has none: along a cut.
-    void inkRim();
-
     /// Eight points of the outline, for its body.
     Outline bodyShape() const;
 
     /// Puts a part of this beside it in its parent. A derived class makes one of its own kind.
     virtual Ref<Sliceable> newPiece(const Outline& vertices) const;
-
-protected:
-    void draw(Canvas& canvas) const override;
 
 private:
     struct Cutout;
@@ -52,9 +46,6 @@ private:
 
     /// `center` is the point of the picture, counted from its middle, that lies at the polygon's middle.
     void layPicture(Size size, Vec2 center);
-
-    /// The middle of the line of ink; empty without one.
-    Outline pRim;
 };
 
 } // namespace daybook

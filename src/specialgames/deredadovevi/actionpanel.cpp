@@ -40,20 +40,22 @@ void ActionIcon::highlight() {
     toFront();
 }
 
-void ActionIcon::rest() {
+void ActionIcon::playOut() {
     pPicture->setAnimation(0, "out", false);
-    pPicture->addAnimation(0, "idle", true);
 }
 
 bool ActionIcon::hover(Vec2 food) {
     const bool isOver = isPointInside(food, pBounds);
     if (isOver && !pOverlaping)
         highlight();
-    if (!isOver && pOverlaping) {
+    if (!isOver && pOverlaping)
         pPicture->addAnimation(0, "out", false);
-        pPicture->addAnimation(0, "idle", true);
-    }
     return pOverlaping = isOver;
+}
+
+void ActionIcon::forget() {
+    cancelTweens();
+    pOverlaping = false;
 }
 
 ActionPanel::ActionPanel(Engine& engine, Group& kitchen, double edge,
@@ -72,18 +74,32 @@ ActionPanel::ActionPanel(Engine& engine, Group& kitchen, double edge,
         });
         pIcons.push_back(icon);
     }
-    addEdgeStrip({kTopLeft.x + 20, kTopLeft.y, kTopLeft.x + 145, -kTopLeft.y});
+    addEdgeStrip(
+        {kTopLeft.x + 20, kTopLeft.y, kTopLeft.x + 145, -kTopLeft.y},
+        [this](const Touch& touch) { onSwipeActions(touch); }, [this] { toggleActionsVisibility(); });
 }
 
-void ActionPanel::hide(Pace pace) {
-    SlidingPanel::hide(pace);
-    for (const auto& icon : pIcons)
-        icon->pOverlaping = false;
+void ActionPanel::showActions() {
+    slideOpen();
 }
 
-void ActionPanel::restIcons() const {
+void ActionPanel::hideActions(Pace pace) {
+    slideShut(pace);
     for (const auto& icon : pIcons)
-        icon->rest();
+        icon->forget();
+}
+
+void ActionPanel::onSwipeActions(const Touch& touch) {
+    switch (followSwipe(touch)) {
+    case Swipe::Toggle: toggleActionsVisibility(); break;
+    case Swipe::Shut: hideActions(); break;
+    case Swipe::Nothing: break;
+    }
+}
+
+void ActionPanel::playOut() const {
+    for (const auto& icon : pIcons)
+        icon->playOut();
 }
 
 Ref<ActionIcon> ActionPanel::doActionIconsOverlaping(Vec2 food) const {

@@ -15,11 +15,14 @@ public:
     /// Food hovers over it.
     bool pOverlaping = false;
 
+    /// Plays "over" once, and comes to the front.
     void highlight();
-    /// Goes back to rest at once.
-    void rest();
+    /// Plays "out" once, at once, and then stays as it ends.
+    void playOut();
     /// Answers food that comes over it or leaves it, and tells whether the food is there now.
     bool hover(Vec2 food);
+    /// Forgets any food over it.
+    void forget();
 
 private:
     Ref<SpineObject> pPicture;
@@ -32,8 +35,11 @@ public:
     ActionPanel(Engine& engine, Group& kitchen, double edge,
                 const std::function<void(ActionIcon&)>& onTapIcon);
 
-    void hide(Pace pace = Pace::Animated) override;
-    void restIcons() const;
+    void showActions();
+    void hideActions(Pace pace = Pace::Animated);
+    void toggleActionsVisibility() { isOpen() ? hideActions() : showActions(); }
+    void onSwipeActions(const Touch& touch);
+    void playOut() const;
     /// Highlights the icons under a food at that content point, and gives the last of them, if any.
     Ref<ActionIcon> doActionIconsOverlaping(Vec2 food) const;
 

@@ -48,6 +48,7 @@ std::vector<Ref<DisplayObject>> Appliance::addStrips(const LiquidStrips& liquid)
     for (int i = 0; i < liquid.count; ++i) {
         const Vec2 down{0, i * kStrip.height};
         const auto strip = view().addAt<Rect>(liquid.first + down, kStrip, liquid.color.withAlpha(0.7));
+        strip->name = "liquid";
         strip->setMask(kFolder.image(liquid.mask));
         strip->mask.position = Vec2{0, kMaskOffset} - down;
         strips.push_back(strip);

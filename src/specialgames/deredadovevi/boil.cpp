@@ -82,14 +82,18 @@ void Boil::onDishInside() {
     toFront(pPotFront, pSmoke);
 }
 
+/// A point on the chord of the water's ellipse at a random angle of its far half, and that chord.
 Boil::Placement Boil::getCreationPosition() const {
     const Vec2 middle = screen().center() + kWater;
     const Vec2 rim = Vec2{1, 0}.rotated(random().between(90, 270)) * kWaterRadii;
-    const int reach = static_cast<int>(-rim.x);
-    const Vec2 offset{reach > 1 ? random().between(-reach, reach) : 0,
-                      // The fraction keeps two things from lying at one depth.
-                      rim.y + random().between(1, 1000) / 1000.0};
-    return {middle + offset, {middle.x - std::abs(rim.x), middle.x + std::abs(rim.x)}};
+    const DriftRange chord{middle.x + rim.x, middle.x - rim.x};
+    const double x = chord.maxBound - chord.minBound > 2
+                         ? random().between(static_cast<int>(std::ceil(chord.minBound)),
+                                            static_cast<int>(std::floor(chord.maxBound)))
+                         : middle.x;
+    // The fraction keeps two things from lying at one depth.
+    const double y = middle.y + rim.y + random().between(1, 1000) / 1000.0;
+    return {{x, y}, chord};
 }
 
 void Boil::takeIn(Food& food, std::optional<Vec2> from, bool) {

@@ -59,6 +59,16 @@ public:
     Vec2 pMenuPosition;
     Ref<Food> pCreator;
 
+    /// The file name of its picture: the food file's, or that of its baked look.
+    std::string pId() const { return pPicture.name.substr(pPicture.name.rfind('/') + 1); }
+    /// Its picture is a baked one, in the temporary directory.
+    bool pModifiedTexture() const { return pPicture.directory == Directory::Temporary; }
+    /// At which its picture is laid over it.
+    double pOriginalWidth() const { return originalSize().width; }
+    double pOriginalHeight() const { return originalSize().height; }
+    /// Its outline, in its own coordinates and centred on its middle.
+    const Outline& pPolygonVertices() const { return outline(); }
+
     /// The colour that the food file gives it, or else `fallback`.
     Color color(Color fallback) const { return pColor.value_or(fallback); }
     /// The colour in which it splashes.

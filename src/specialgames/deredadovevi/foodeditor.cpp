@@ -13,9 +13,7 @@
 namespace daybook::kitchen {
 namespace {
 
-constexpr Color kPlateRim = Color::hex(0xa8d4ee);
 constexpr double kFontSize = 20;
-// The two pages of the cookbook, whose picture has a sign beside every control
 constexpr double kLeftColumn = 430;
 constexpr double kRightColumn = 960;
 
@@ -27,8 +25,6 @@ void FoodEditor::create() {
     if (pItems.empty())
         throw Error("There is no food in {}", pTree.describe());
 
-    view().addAt<Image>({screen().center().x, 0}, kFolder.image("foodeditor/background.jpg"))->anchor.y = 0;
-    view().add<Image>(kFolder.image("foodeditor/cookbook.png"))->anchor = {0, 0};
     addSlider("Minimum Cooking Time", "mincookingtime", {kLeftColumn, 330});
     addSlider("Maximum Cooking Time", "maxcookingtime", {kLeftColumn, 440});
     addSlider("Max Pepper", "maxpepper", {kRightColumn, 110});
@@ -51,22 +47,16 @@ void FoodEditor::create() {
 }
 
 void FoodEditor::addSlider(const char* label, const char* attribute, Vec2 at) {
-    const auto slider = newSlider(view(), at,
-                                  {.width = 300,
-                                   .text = label,
-                                   .fontSize = kFontSize,
-                                   .textColor = kInk,
-                                   .callback = [this, attribute](int) { pTouched.insert(attribute); }});
+    const auto slider = newSlider(view(), at, {.width = 300, .text = label, .fontSize = kFontSize});
     slider->name = attribute;
     pSliders.push_back({attribute, slider});
 }
 
 void FoodEditor::addToggle(const char* label, const char* attribute, Vec2 at) {
-    view().addAt<Text>(at - Vec2{170, 0}, label, TextStyle{.fontSize = kFontSize}, kInk)->anchor.x = 0;
+    view().addAt<Text>(at - Vec2{170, 0}, label, TextStyle{.fontSize = kFontSize})->anchor.x = 0;
     const auto toggle = newToggleButton(view(), at + Vec2{130, 0}, kFolder.image("togglebuttonon.png"),
                                         kFolder.image("togglebuttonoff.png"), {90, 48});
     toggle->name = attribute;
-    toggle->add<TouchArea>(toggle->size())->onTap([this, attribute] { pTouched.insert(attribute); });
     pToggles.push_back({attribute, toggle});
 }
 
@@ -81,14 +71,12 @@ void FoodEditor::createFoodSettings(std::size_t index) {
     getValues(item);
     pPreview.discard();
     pPreview = view().addAt<Group>({320, 150});
-    pPreview->add<Circle>(100)->stroke = {4, kPlateRim};
+    pPreview->add<Circle>(100);
     const auto food = ObjectHelper::createObject(*pPreview, FoodParams::of(item));
-    const auto swatch = pPreview->addAt<Rect>({190, 0}, Size{100, 200}, food->color(kTransparent));
-    swatch->stroke = {4, kInk};
+    pPreview->addAt<Rect>({190, 0}, Size{100, 200}, food->color(kTransparent));
 }
 
 void FoodEditor::getValues(const XmlNode& item) {
-    pTouched.clear();
     for (const auto& [attribute, slider] : pSliders) {
         const bool isMinimum = std::string_view(attribute).starts_with("min");
         slider->setValue(item.number(attribute, isMinimum ? 0 : 100));
@@ -97,12 +85,13 @@ void FoodEditor::getValues(const XmlNode& item) {
         toggle->setValue(item.number(attribute) == 1);
 }
 
+/// A slider holds a whole number from 0 to 100, so that is what its attribute holds from now on.
 void FoodEditor::saveXML(XmlNode item) {
     for (const auto& [attribute, slider] : pSliders)
-        if (pTouched.contains(attribute))
+        if (item.has(attribute))
             item.setProperty(attribute, std::to_string(slider->getValue()));
     for (const auto& [attribute, toggle] : pToggles)
-        if (pTouched.contains(attribute))
+        if (item.has(attribute))
             item.setProperty(attribute, toggle->getValue() ? "1" : "0");
 
     XmlNode document = XmlNode::newNode("");

@@ -41,8 +41,6 @@ private:
     std::size_t pIndex = 0;
     std::vector<Control<Slider>> pSliders;
     std::vector<Control<ToggleButton>> pToggles;
-    /// Only what the author has touched is written: a slider cannot show every value that the file may hold.
-    std::set<std::string> pTouched;
     Ref<Group> pPreview;
 };
 

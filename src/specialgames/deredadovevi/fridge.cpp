@@ -100,13 +100,14 @@ Fridge::Fridge(Engine& engine, Group& kitchen, double edge, FridgeStock stock,
     listen(inside->scrolled, [this] { startFridgeTimer(); });
     addItems(inside->content(), *stock.pTracing);
     inside->scrollHeight = addShelves(inside->content());
-    // A small finger may well land in the curve of a banana, so the whole box of a food takes the tap.
     for (const auto& item : pItems)
-        inside->content().addAt<TouchArea>(item->position, item->size())->onTap([onTapItem, item] {
-            onTapItem(*item);
+        item->onTap([onTapItem, &item = *item] {
+            onTapItem(item);
             return true;
         });
-    addEdgeStrip({560, 0, 685, height});
+    addEdgeStrip(
+        {560, 0, 685, height}, [this](const Touch& touch) { onSwipeFridge(touch); },
+        [this] { toggleFridgeVisibility(); });
 }
 
 void Fridge::addItems(Group& inside, FridgeStock::Tracing& stock) {
@@ -139,15 +140,30 @@ double Fridge::addShelves(Group& inside) const {
     return shelfTop(rows) + kBottomHeight;
 }
 
-void Fridge::show() {
-    SlidingPanel::show();
+void Fridge::showFridge() {
+    slideOpen();
     for (const auto& item : pItems)
         item->visible = true;
     startFridgeTimer();
 }
 
+/// A shut fridge has nothing left to shut: were its timer to run on, it could take the kitchen back from
+/// under the open dresser.
+void Fridge::hideFridge(Pace pace) {
+    cancelFridgeTimer();
+    slideShut(pace);
+}
+
+void Fridge::onSwipeFridge(const Touch& touch) {
+    switch (followSwipe(touch)) {
+    case Swipe::Toggle: toggleFridgeVisibility(); break;
+    case Swipe::Shut: hideFridge(); break;
+    case Swipe::Nothing: break;
+    }
+}
+
 void Fridge::startFridgeTimer(Duration time) {
-    pTimer.replace(after(time, [this] { hide(); }));
+    pTimer.replace(after(time, [this] { hideFridge(); }));
 }
 
 } // namespace daybook::kitchen

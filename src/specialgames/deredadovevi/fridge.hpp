@@ -32,7 +32,11 @@ public:
     /// From the top left.
     Foods pItems;
 
-    void show() override;
+    void showFridge();
+    void hideFridge(Pace pace = Pace::Animated);
+    void toggleFridgeVisibility() { isOpen() ? hideFridge() : showFridge(); }
+    void onSwipeFridge(const Touch& touch);
+    /// Shuts it after that long, unless it is used again first.
     void startFridgeTimer(Duration time = 3s);
     void cancelFridgeTimer() const { pTimer.cancel(); }
 

@@ -137,17 +137,17 @@ void Fry::onEnterFrame() {
     arrangeZIndex();
 }
 
+/// Down, the food is seen through the oil with the bubbles over it. Up, it hangs above the oil, and the
+/// bubbles, made in front of all, are left behind the oil.
 void Fry::arrangeZIndex() const {
-    const auto oilToFront = [this] {
-        allToFront(pOil);
-        allToFront(pBubbles);
-    };
     if (!pIsBasketDown)
-        oilToFront();
+        allToFront(pOil);
     pBasketBack->toFront();
     allToFront(foodInReach());
-    if (pIsBasketDown)
-        oilToFront();
+    if (pIsBasketDown) {
+        allToFront(pOil);
+        allToFront(pBubbles);
+    }
     toFront(pBasketFront, pFryerFront, pHandle);
     shelf().toFront();
 }

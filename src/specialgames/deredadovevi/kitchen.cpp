@@ -42,14 +42,6 @@ struct Intro {
     bool gMustPlayIntro = true;
 };
 
-/// Continued to the right by its mirror image, which shows around the open action panel on a tall screen.
-Ref<Group> addScenery(Group& kitchen, Vec2 at, const char* file, Size size) {
-    auto scenery = kitchen.addAt<Group>(at);
-    scenery->addAt<Image>({size.width - 1, 0}, kFolder.image(file), size)->scale.x = -1;
-    scenery->add<Image>(kFolder.image(file), size);
-    return scenery;
-}
-
 } // namespace
 
 // Building
@@ -78,9 +70,10 @@ void Kitchen::create() {
 void Kitchen::buildKitchen() {
     const Vec2 center = screen().center();
     pKitchen = view().add<Group>();
-    addScenery(*pKitchen, center, "kitchen/background.png", kDesignCanvas);
+    pKitchen->addAt<Image>(center, kFolder.image("kitchen/background.png"), kDesignCanvas);
     pCharacter = pKitchen->addAt<Character>(center + kCharacterPlace, view());
-    pTable = addScenery(*pKitchen, center + Vec2{0, 356}, "kitchen/table.png", {1332, 248});
+    pTable =
+        pKitchen->addAt<Image>(center + Vec2{0, 356}, kFolder.image("kitchen/table.png"), Size{1332, 248});
     pPlate = pKitchen->addAt<Plate>(center + Vec2{0, 290});
     pGlass = pKitchen->add<Glass>(app().kept<Drink>(), center + Vec2{280, 170},
                                   pCharacter->position - Vec2{0, 250}, [this] { giveDrink(); });
@@ -94,12 +87,12 @@ void Kitchen::buildPanels(FridgeStock stock) {
     listen(pFridge->opening, [this] {
         if (pHint)
             pHint->hide();
-        pActions->hide();
+        pActions->hideActions();
     });
     listen(pActions->opening, [this] {
         if (pHintState == HintState::Actions)
             pHint.discard();
-        pFridge->hide();
+        pFridge->hideFridge();
     });
 }
 
@@ -108,9 +101,9 @@ void Kitchen::buildPanels(FridgeStock stock) {
 void Kitchen::willShow() {
     scenes().removeHidden();
     app().gBackButton->show();
-    pFridge->hide(SlidingPanel::Pace::AtOnce);
-    pActions->hide(SlidingPanel::Pace::AtOnce);
-    pActions->restIcons();
+    pFridge->hideFridge(SlidingPanel::Pace::AtOnce);
+    pActions->hideActions(SlidingPanel::Pace::AtOnce);
+    pActions->playOut();
     pIsStationChosen = false;
 
     pShelf.create(*pKitchen, pCollection,
@@ -287,7 +280,7 @@ void Kitchen::onDragObjectInFridge(Food& food, const Touch& touch, Vec2 offset) 
     }
     food.position = touch.position - offset;
     if (food.contentBounds().xMax > rightEdge() - kDoorInset && !pActions->isOpen())
-        pActions->show();
+        pActions->showActions();
     pActions->doActionIconsOverlaping(food.position);
 }
 

@@ -68,7 +68,7 @@ private:
     /// All that slides aside for a panel.
     Ref<Group> pKitchen;
     Ref<Character> pCharacter;
-    Ref<Group> pTable;
+    Ref<DisplayObject> pTable;
     Ref<Plate> pPlate;
     Ref<Glass> pGlass;
     UpperShelf pShelf;

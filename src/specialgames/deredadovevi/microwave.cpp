@@ -1,5 +1,6 @@
 #include "specialgames/deredadovevi/microwave.hpp"
 
+#include "core/commonresources.hpp"
 #include "core/displayextensions/elasticbutton.hpp"
 #include "specialgames/common/splash.hpp"
 #include "specialgames/deredadovevi/effects.hpp"
@@ -12,7 +13,6 @@ namespace {
 /// From the middle of the screen.
 constexpr Vec2 kOven{100, 90};
 constexpr Size kBackButtonSize{182, 83};
-constexpr double kClearEnd = 36;
 
 constexpr int kMostTime = 60;
 constexpr double kCookingTimeASecond = 10;
@@ -62,12 +62,7 @@ void Microwave::onDishInside() {
 
 Ref<DisplayObject> Microwave::addBackButton(Callback onPress) {
     const Vec2 at{screen().width() - app().gWideScreenCorrection - kBackButtonSize.width / 2, 50};
-    const auto button = newElasticButton(view(), at, kFolder.image("microwave/backbutton.png"),
-                                         kBackButtonSize, std::move(onPress));
-    // The clear left end of its picture lies over the pepper on a narrow screen, and must not take its
-    // touches.
-    button->mask = {.position = {kClearEnd, 0}, .window = kBackButtonSize};
-    return button;
+    return newElasticButton(view(), at, kBackButtonFile, kBackButtonSize, std::move(onPress));
 }
 
 void Microwave::takeIn(Food& food, std::optional<Vec2> from, bool) {

@@ -60,8 +60,6 @@ void Mix::buildAppliance() {
 void Mix::buildButton() {
     pButton = view().addAt<Group>(screen().center() + Vec2{-15, 280});
     const Vec2 middle{0, -kButtonSize.height / 2};
-    // The pictures are narrower than a small finger's aim.
-    pButton->addAt<TouchArea>(middle, Size{150, 130});
     pOn = pButton->addAt<Image>(middle, kFolder.image("mixer/mixerbuttonon.png"), kButtonSize);
     pOff = pButton->addAt<Image>(middle, kFolder.image("mixer/mixerbuttonoff.png"), kButtonSize);
     pOn->visible = false;
@@ -170,9 +168,9 @@ void Mix::processObject() {
     }
     Food& food = *portion.food;
     const double area = food.size().width * food.size().height;
-    tween(food, {.y = screen().center().y + kBladesY + kSinking,
-                 .time = Duration(area / 10),
-                 .onComplete = [&food] { ObjectHelper::destroyObject(food); }});
+    tween(food, {.y = food.position.y + kSinking, .time = Duration(area / 10), .onComplete = [&food] {
+                     ObjectHelper::destroyObject(food);
+                 }});
 
     pDrinkTaste = std::min(tasteInDrink(food), pDrinkTaste.value_or(Taste::GoodTaste));
     pProcessedColors.push_back(food.color(kPlainDrink));

@@ -26,7 +26,7 @@ Ref<Rect> addSwatch(Group& parent, const Food& food) {
                     std::round(food.size().height + kBakedMargin)};
     auto swatch = parent.add<Rect>(size);
     swatch->fill = food.fill;
-    swatch->fill.scale = {food.originalSize().width / size.width, food.originalSize().height / size.height};
+    swatch->fill.scale = {food.pOriginalWidth() / size.width, food.pOriginalHeight() / size.height};
     return swatch;
 }
 
@@ -53,7 +53,7 @@ Ref<Food> ObjectHelper::createObject(Group& parent, const FoodParams& params) {
 }
 
 Ref<Food> ObjectHelper::createObject(Group& parent, const Food& creator) {
-    return parent.add<Food>(creator, creator.outline());
+    return parent.add<Food>(creator, creator.pPolygonVertices());
 }
 
 void ObjectHelper::modifyProperty(Food& food, Property key, double amount) {
@@ -75,8 +75,6 @@ Taste ObjectHelper::getObjectTaste(const Food& food) const {
 
 void ObjectHelper::createCompositeFill(Food& food, const File& textureFile, Composite::Effect effect) const {
     food.fill.composite = {pEngine.textures().load(textureFile), effect};
-    // The texture blends over the picture's own line too.
-    food.inkRim();
 }
 
 void ObjectHelper::createNewTexture(Food& food) {

@@ -4,6 +4,7 @@
 #include "engine/input/drag.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace daybook::kitchen {
 namespace {
@@ -19,60 +20,59 @@ SlidingPanel::SlidingPanel(Engine& engine, Group& kitchen, double shutX, double 
     position.x = shutX;
 }
 
-void SlidingPanel::addEdgeStrip(const Bounds& box) {
+void SlidingPanel::addEdgeStrip(const Bounds& box, std::function<void(const Touch&)> onSwipe,
+                                Callback onTap) {
     pStrip = addAt<TouchArea>(box.center(), box.size());
     pStrip->name = name + "strip";
-    const auto press = [this](const Touch& touch) {
-        pFingerOffset = touch.position.x - position.x;
-        pHasSwiped = false;
-    };
-    const auto release = [this](const Touch&) {
-        if ((position.x - pShutX) * pDirection <= kSwipeLength)
-            hide();
-    };
-    onHold(
-        *pStrip,
-        {.onPress = press, .onMove = [this](const Touch& touch) { onSwipe(touch); }, .onRelease = release});
-    pStrip->onTap([this] {
+    onHold(*pStrip, {.onPress = onSwipe, .onMove = onSwipe, .onRelease = onSwipe});
+    pStrip->onTap([this, onTap = std::move(onTap)] {
         if (!pHasSwiped)
-            toggleVisibility();
+            onTap();
         return true;
     });
 }
 
-void SlidingPanel::onSwipe(const Touch& touch) {
+SlidingPanel::Swipe SlidingPanel::followSwipe(const Touch& touch) {
+    if (touch.began()) {
+        pFingerOffset = touch.position.x - position.x;
+        pHasSwiped = false;
+        return Swipe::Nothing;
+    }
+    if (touch.isOver())
+        return (position.x - pShutX) * pDirection <= kSwipeLength ? Swipe::Shut : Swipe::Nothing;
     const double pulled = std::max((touch.position.x - pFingerOffset - pShutX) * pDirection, 0.0);
     position.x = pShutX + pulled * pDirection;
     if (pulled <= kSwipeLength)
-        return;
+        return Swipe::Nothing;
     pStrip->releaseFocus();
     pHasSwiped = true;
-    toggleVisibility();
+    return Swipe::Toggle;
 }
 
-void SlidingPanel::show() {
+void SlidingPanel::slideOpen() {
     opening.emit();
     slide(pOpenX, kKitchenShift * pDirection, easing::outQuad);
     pVisible = true;
 }
 
-void SlidingPanel::hide(Pace pace) {
+void SlidingPanel::slideShut(Pace pace) {
+    const bool wasOpen = std::exchange(pVisible, false);
     if (pace == Pace::AtOnce) {
         position.x = pShutX;
         pKitchen->position.x = 0;
     }
-    slide(pShutX, 0, easing::inQuad);
-    pVisible = false;
+    slide(pShutX, wasOpen || pace == Pace::AtOnce ? std::optional(0.0) : std::nullopt, easing::inQuad);
 }
 
-void SlidingPanel::slide(double x, double kitchenX, Easing easing) {
+void SlidingPanel::slide(double x, std::optional<double> kitchenX, Easing easing) {
     const auto move = [easing](DisplayObject& object, double toX) {
         object.cancelTweens();
         if (object.position.x != toX)
             object.to({.x = toX, .time = kSlideTime, .easing = easing});
     };
     move(*this, x);
-    move(*pKitchen, kitchenX);
+    if (kitchenX)
+        move(*pKitchen, *kitchenX);
 }
 
 } // namespace daybook::kitchen

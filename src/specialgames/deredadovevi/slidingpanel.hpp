@@ -1,5 +1,5 @@
-// A panel that slides in from one side of the hub and pushes the kitchen aside. The strip along its edge
-// opens and shuts it, by a tap or a swipe.
+// What the fridge and the dresser of appliances share: a panel that slides in from one side of the hub and
+// pushes the kitchen aside. The strip along its edge opens and shuts it, by a tap or a swipe.
 #pragma once
 
 #include "engine/display/group.hpp"
@@ -13,20 +13,25 @@ public:
     /// Just before it opens.
     Signal<> opening;
 
-    virtual void show();
-    virtual void hide(Pace pace = Pace::Animated);
-    void toggleVisibility() { pVisible ? hide() : show(); }
     bool isOpen() const { return pVisible; }
 
 protected:
+    /// What a swipe on the strip asks of the panel.
+    enum class Swipe { Nothing, Toggle, Shut };
+
     /// Starts shut.
     SlidingPanel(Engine& engine, Group& kitchen, double shutX, double openX);
 
-    void addEdgeStrip(const Bounds& box);
+    /// Each phase of a touch on the strip goes to `onSwipe`, and a tap to `onTap`.
+    void addEdgeStrip(const Bounds& box, std::function<void(const Touch&)> onSwipe, Callback onTap);
+    /// Follows the finger on the strip.
+    Swipe followSwipe(const Touch& touch);
+    void slideOpen();
+    /// Only a panel that was open takes the kitchen back with it: the other one may be open now.
+    void slideShut(Pace pace);
 
 private:
-    void onSwipe(const Touch& touch);
-    void slide(double x, double kitchenX, Easing easing);
+    void slide(double x, std::optional<double> kitchenX, Easing easing);
 
     Ref<Group> pKitchen;
     double pShutX;

@@ -51,7 +51,7 @@ public:
         }
         add<Image>(kFolder.image("uppershelf/" + name + ".png"), kSize);
         makeDraggable(*this, onTouchSauce());
-        onFrame([this] { testShake(); });
+        onFrame([this] { enterFrame(); });
     }
 
 private:
@@ -95,7 +95,7 @@ private:
             }});
     }
 
-    void testShake() {
+    void enterFrame() {
         if (!isShake(std::exchange(pOldStep, pStep), pStep))
             return;
         pOnShake();

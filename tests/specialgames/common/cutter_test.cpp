@@ -149,7 +149,7 @@ TEST_F(CutterTest, OfTwoFingersAcrossOneFruitTheFirstOutCutsAndTheOtherFindsItGo
     EXPECT_EQ(all().size(), 2U);
 }
 
-TEST_F(CutterTest, AnOutlineInPixelStepsIsCutAndInkedAsAFewCornersThatKeepItsShape) {
+TEST_F(CutterTest, AnOutlineInPixelStepsIsCutAsAFewCornersThatKeepItsShape) {
     // The picture's disc, stepped at every pixel as a trace finds it, and drawn at a third of its size.
     Outline stepped;
     for (int step = 0; step < 800; ++step) {
@@ -179,7 +179,7 @@ TEST_F(CutterTest, ASliverFliesOffAndIsRemoved) {
     EXPECT_GT(all()[0]->size().height, 190);
 }
 
-TEST_F(CutterTest, ThePictureStaysInPlaceThroughManyCutsWhichAreInked) {
+TEST_F(CutterTest, ThePictureStaysInPlaceThroughManyCutsWithNoLineAlongThem) {
     view->addAt<Rect>({600, 500}, Size{440, 440}, kBlack);
     fruitAt({600, 500}, {.polygonScale = 1.5})->rotation = 30;
     const Bitmap before = engine.renderer().capture(*view);
@@ -191,18 +191,16 @@ TEST_F(CutterTest, ThePictureStaysInPlaceThroughManyCutsWhichAreInked) {
 
     const Bitmap after = engine.renderer().capture(*view);
     ASSERT_EQ(after.pixels.size(), before.pixels.size());
-    // The fruit has no blue in it, and the ink has.
-    int inked = 0, changed = 0;
+    // Neither the fruit nor the board has any blue in it, so a line of any colour but theirs would show.
+    int lined = 0, changed = 0;
     for (std::size_t red = 0; red < after.pixels.size(); red += 4) {
         const auto differs = [&](std::size_t i) { return std::abs(after.pixels[i] - before.pixels[i]) > 4; };
-        if (after.pixels[red + 2] > 0)
-            ++inked;
-        else
-            changed += differs(red) || differs(red + 1);
+        lined += after.pixels[red + 2] > 0;
+        changed += differs(red) || differs(red + 1);
     }
-    EXPECT_GT(inked, 10000);
-    EXPECT_LT(inked, 25000);
-    EXPECT_LT(changed, 1000) << "only the seams may differ";
+    EXPECT_EQ(lined, 0);
+    // Six cuts across a fruit 300 wide leave seams about 1800 long and a pixel wide.
+    EXPECT_LT(changed, 2000) << "only the seams may differ";
 }
 
 TEST_F(CutterTest, SplashesAndStreaksClearAwayAndNoneOutlivesTheCutter) {

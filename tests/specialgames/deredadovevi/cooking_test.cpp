@@ -25,6 +25,24 @@ public:
     }
     Ref<Emitter> emitter(const char* file) { return find(file).as<Emitter>(); }
 
+    /// How the fryer's bubbles lie against its oil: "over" all of it, "under" all of it, or "between".
+    std::string bubblesAgainstTheOil() {
+        const auto& layers = find("fryerback.png")->parent()->children();
+        const auto depth = [&](const Ref<DisplayObject>& object) {
+            return std::ranges::find_if(layers,
+                                        [&](const auto& layer) { return layer.get() == object.get(); }) -
+                   layers.begin();
+        };
+        std::vector<std::ptrdiff_t> oil, bubbles;
+        std::ranges::transform(findAll("liquid"), std::back_inserter(oil), depth);
+        std::ranges::transform(findAll("bubble"), std::back_inserter(bubbles), depth);
+        EXPECT_THAT(oil, testing::SizeIs(9));
+        EXPECT_THAT(bubbles, testing::Not(testing::IsEmpty()));
+        if (std::ranges::min(bubbles) > std::ranges::max(oil))
+            return "over";
+        return std::ranges::max(bubbles) < std::ranges::min(oil) ? "under" : "between";
+    }
+
     /// No icon leads there.
     void sendToMicrowave(const Ref<Food>& food) {
         enter(kMicrowaveScene, StationParams{&collection(), food->pGroupId});
@@ -66,12 +84,16 @@ TEST_F(CookingTest, BoilingMakesARawPotatoGoodAndTooMuchOfItSpoilsIt) {
         leaveStation();
         EXPECT_DOUBLE_EQ(cooked(other), total);
     }
-    const Bitmap look = lookOf(*other);
-    int inked = 0;
-    for (std::size_t red = 0; red < look.pixels.size(); red += 4)
-        inked += look.pixels[red] < 0x50 && look.pixels[red + 3] == 255;
-    EXPECT_GT(inked, 1000) << "however pale it gets, its outline stays dark";
     EXPECT_EQ(feed(other), "uneatable");
+}
+
+TEST_F(CookingTest, AStationsTextureChangesNothingUntilItBlendsIn) {
+    const auto potato = take("potato.png");
+    wait(1s);
+    const Bitmap raw = lookOf(*potato);
+    collection().createCompositeFill(*potato, File{kFolder.image("boiltexture.jpg")},
+                                     Composite::Effect::Average);
+    EXPECT_LT(difference(lookOf(*potato), raw), 0.1) << "no line is drawn round it either";
 }
 
 TEST_F(CookingTest, FoodStaysInThePotUntilItIsStirredHard) {
@@ -116,6 +138,7 @@ TEST_F(CookingTest, FoodFriesOnlyWhileTheBasketIsDown) {
     snap("up");
     EXPECT_EQ(potato->blend(), 0);
     EXPECT_FALSE(isLooping());
+    EXPECT_EQ(bubblesAgainstTheOil(), "under");
     const double raised = potato->position.y;
 
     tap("fryerback.png");
@@ -123,6 +146,7 @@ TEST_F(CookingTest, FoodFriesOnlyWhileTheBasketIsDown) {
     waitForBlend(potato, 0.4);
     EXPECT_NEAR(potato->position.y, raised + 60, 3);
     EXPECT_TRUE(isLooping());
+    EXPECT_EQ(bubblesAgainstTheOil(), "over");
     snap("down");
     tap("fryerback.png");
     wait(3s);
@@ -309,7 +333,7 @@ TEST_F(CookingTest, TheMicrowaveCooksByTheSecond) {
     EXPECT_THAT(feed(potato), isGood());
 }
 
-TEST_F(CookingTest, ADishGlidesIntoTheMicrowaveWhoseWideButtonLeavesThePepperFree) {
+TEST_F(CookingTest, ADishGlidesIntoTheMicrowaveWhoseBackButtonIsWide) {
     const auto late = takeAside("broccoli.png");
     sendToMicrowave(take("potato.png"));
     pullDish(screenCenter() - Vec2{500, 100});
@@ -317,9 +341,9 @@ TEST_F(CookingTest, ADishGlidesIntoTheMicrowaveWhoseWideButtonLeavesThePepperFre
     wait(400ms);
     EXPECT_TRUE(find("microwave.png")->contentBounds().contains(late->position));
 
-    const auto pepper = find("pepper");
-    down(centerOf(pepper) + Vec2{25, -20});
-    EXPECT_TRUE(pepper->hasFocus());
+    const Bounds back = find("resource/common/backbutton.png")->contentBounds();
+    EXPECT_EQ(back.size(), Size(182, 83));
+    EXPECT_EQ(back.center(), Vec2(engine().screen().width() - app().gWideScreenCorrection - 91, 50));
 }
 
 TEST_F(CookingTest, TheMicrowaveShakesFoodAndThenBurstsIt) {

@@ -1,4 +1,5 @@
 #include "core/displayextensions/slider.hpp"
+#include "core/displayextensions/togglebutton.hpp"
 #include "kitchentest.hpp"
 
 namespace daybook::kitchen {
@@ -26,10 +27,11 @@ public:
     }
 };
 
-TEST_F(FoodEditorTest, WritesWhatWasTouchedAndNothingElse) {
+TEST_F(FoodEditorTest, WritesEveryControlIntoTheAttributesThatTheItemHas) {
     edit("<item maxmayo='1000000' maxsalt='12.5' maxpepper='20' color='#ee4b4b'>apple.png</item>"
          "<item canSplash='1'>fish.png</item><item>egg.png</item>");
     snap("apple");
+    EXPECT_FALSE(shows("foodeditor/background.jpg"));
     EXPECT_EQ(find("maxmayo").as<Slider>()->getValue(), 100);
     slideToEnd("maxpepper");
     slideToEnd("mincookingtime");
@@ -39,17 +41,17 @@ TEST_F(FoodEditorTest, WritesWhatWasTouchedAndNothingElse) {
     EXPECT_FALSE(shows("apple.png"));
 
     tap("drinkable");
-    tap("drinkable");
     press("next");
     EXPECT_TRUE(shows("apple.png"));
     press("next");
+    EXPECT_TRUE(find("canSplash").as<ToggleButton>()->getValue());
     press("next");
-    EXPECT_EQ(readDocument("food.xml"),
-              "<?xml version=\"1.0\"?>\n\t<items>\n"
-              "\t\t<item maxmayo=\"1000000\" maxsalt=\"12.5\" maxpepper=\"100\" color=\"#ee4b4b\" "
-              "mincookingtime=\"100\" canSplash=\"1\">apple.png</item>\n"
-              "\t\t<item canSplash=\"1\">fish.png</item>\n"
-              "\t\t<item drinkable=\"0\">egg.png</item>\n\t</items>\n");
+    EXPECT_EQ(
+        readDocument("food.xml"),
+        "<?xml version=\"1.0\"?>\n\t<items>\n"
+        "\t\t<item maxmayo=\"100\" maxsalt=\"13\" maxpepper=\"100\" color=\"#ee4b4b\">apple.png</item>\n"
+        "\t\t<item canSplash=\"1\">fish.png</item>\n"
+        "\t\t<item>egg.png</item>\n\t</items>\n");
 }
 
 TEST_F(FoodEditorTest, StepsRoundASingleItem) {

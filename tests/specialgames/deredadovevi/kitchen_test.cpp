@@ -1,5 +1,6 @@
 #include "specialgames/deredadovevi/kitchen.hpp"
 
+#include "core/spineobject.hpp"
 #include "engine/render/imagefile.hpp"
 #include "kitchentest.hpp"
 #include "support/play/deredadovevi.hpp"
@@ -189,6 +190,59 @@ TEST_F(HubTest, OnePanelIsOpenAtATime) {
     EXPECT_EQ(kitchenShift(), 0);
 }
 
+TEST_F(HubTest, NothingOfTheKitchenMovesUnderTheOpenDresser) {
+    enter(kKitchenScene);
+    const auto apple = take("apple.png");
+    ASSERT_TRUE(fridge()->isOpen()) << "it would shut by itself a moment later";
+    down(gripOn(*apple));
+    move({engine().screen().width() - 180, screenCenter().y}, 6);
+    wait(400ms);
+    ASSERT_TRUE(actions()->isOpen());
+    EXPECT_FALSE(fridge()->isOpen());
+    for (int frame = 0; frame < 120; ++frame) {
+        step();
+        ASSERT_EQ(kitchenShift(), -150) << "frame " << frame;
+    }
+    move(screenCenter(), 6);
+    up();
+
+    // A finger that pulls at the shut fridge's strip and lets go does not take the kitchen along either.
+    const Vec2 strip = centerOf("fridgestrip");
+    drag(strip, strip + Vec2{60, 0});
+    wait(400ms);
+    EXPECT_TRUE(actions()->isOpen());
+    EXPECT_EQ(kitchenShift(), -150);
+    EXPECT_EQ(centerOf("fridgestrip"), strip);
+}
+
+TEST_F(HubTest, TheIconsPlayOutAtEachShowAndWhenFoodLeavesThemAndThenRest) {
+    enter(kKitchenScene);
+    const auto playing = [this] {
+        std::map<std::string, std::string> animations;
+        for (const char* icon : {"grill", "mixer", "knife", "pot", "fryer"})
+            animations[icon] = findEvenHidden(std::string("kitchen/") + icon + ".json")
+                                   .as<SpineObject>()
+                                   ->getCurrentAnimation()
+                                   .value_or("none");
+        return animations;
+    };
+    wait(2s);
+    EXPECT_THAT(playing(), Each(Pair(_, "out")));
+
+    const auto apple = take("apple.png");
+    waitUntil([&] { return !fridge()->isOpen(); });
+    open(actions());
+    const Vec2 grip = gripOn(*apple);
+    down(grip);
+    move(centerOf("knife") + (grip - apple->localToContent()), 6);
+    wait(200ms);
+    EXPECT_EQ(playing()["knife"], "over");
+    move(screenCenter(), 6);
+    wait(2s);
+    EXPECT_THAT(playing(), Each(Pair(_, "out")));
+    up();
+}
+
 TEST_F(HubTest, TheFridgeScrollsToEveryFoodAndShutsThreeSecondsAfterItsLastUse) {
     enter(kKitchenScene);
     open(fridge());
@@ -199,7 +253,14 @@ TEST_F(HubTest, TheFridgeScrollsToEveryFoodAndShutsThreeSecondsAfterItsLastUse) 
     wait(1s);
     snap("bottom");
     EXPECT_THAT(foods(), IsEmpty());
-    tap(last);
+    const Bounds box = last->contentBounds();
+    const Vec2 corner{box.xMin + 4, box.yMin + 4};
+    std::vector<Ref<DisplayObject>> hits;
+    engine().stage().hitTest(corner, hits);
+    ASSERT_TRUE(hits.empty() || hits.front() != last) << "the corner of its box lies off the food";
+    tap(corner);
+    EXPECT_THAT(foods(), IsEmpty()) << "only the food itself takes a tap";
+    tap(gripOn(*last));
     EXPECT_EQ(foods().at(0)->pXML, last->pXML);
     wait(2900ms);
     EXPECT_TRUE(fridge()->isOpen());

@@ -37,8 +37,8 @@ public:
     Ref<Food> take(const std::string& picture) {
         open(fridge());
         for (const auto& item : fridge()->pItems)
-            if (item->name.ends_with("/" + picture))
-                tap(item);
+            if (item->pId() == picture)
+                tap(gripOn(*item));
         const auto food = foods().at(foods().size() - 1);
         wait(1500ms);
         return food;

@@ -52,6 +52,10 @@ TEST_F(MixTest, TwoFruitsBecomeADrinkOfTheirMeanColour) {
     drag("mixertop.png", screenCenter());
     wait(300ms);
 
+    down(centerOf("mixerbuttonoff.png") + Vec2{40, 0});
+    wait(600ms);
+    EXPECT_FALSE(shows("mixerbuttonon.png")) << "only the button's pictures take a touch";
+    up();
     down("mixerbuttonoff.png");
     wait(2500ms);
     snap("running");
@@ -111,14 +115,21 @@ TEST_F(MixTest, TooMuchRunsOverTheRimAndStillMakesADrink) {
     EXPECT_THAT(serveDrink(), isGood());
 }
 
-TEST_F(MixTest, FoodBlendedWhileItDropsSinksBelowTheBlades) {
+TEST_F(MixTest, FoodBlendedWhileItDropsSinksAHundredFromWhereItWasCaught) {
     const auto late = takeAside("banana.png");
     sendTo(take("strawberry.png"), "mixer", kMixScene);
     blendUntil(1);
     down("mixerbuttonoff.png", 1);
     pullDish(screenCenter() - Vec2{200, 150});
-    waitUntil([&] { return !late; });
-    EXPECT_NEAR(late->position.y, screenCenter().y + 200, 0.01);
+    std::vector<double> heights;
+    while (late) {
+        heights.push_back(late->position.y);
+        step();
+    }
+    // Caught as it glides in at the top of the jug, it sinks from there, and never down to the blades.
+    const double caught = std::ranges::min(heights);
+    EXPECT_LT(caught, screenCenter().y - 150);
+    EXPECT_NEAR(heights.back(), caught + 100, 2);
 }
 
 TEST_F(MixTest, TheWorstTasteWins) {

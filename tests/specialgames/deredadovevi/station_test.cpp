@@ -116,8 +116,7 @@ TEST_F(CutTest, LeavingShowsTheBakedPictureAtOnceAndWritesJustThatPicture) {
     enter(kKitchenScene);
     const auto apple = take("apple.png");
     toBoard(apple);
-    collection().createCompositeFill(*apple, kFolder.image("cut/background.png"),
-                                     Composite::Effect::Multiply);
+    collection().createCompositeFill(*apple, kFolder.image("frytexture.jpg"), Composite::Effect::Multiply);
     apple->blend() = 1;
     const Bitmap cooked = lookOf(*apple);
 
