@@ -236,6 +236,20 @@ TEST_F(BreakfastTest, AThingSnapsFromAHundredAwayAndNoFurther) {
     EXPECT_FALSE(shows("glassreference.png"));
 }
 
+TEST_F(BreakfastTest, TheLastThingNamesTheGameAndTheOverlayOpensTwoSecondsLater) {
+    enterGame("dawn", "breakfast");
+    enter(kSetTheTableScene);
+    const auto& table = dynamic_cast<const ReplayableGame&>(*engine().scenes().find(kSetTheTableScene));
+    for (const char* thing : {"napkin", "cereals", "fruit", "glass", "plate"})
+        layThing(*this, thing);
+    EXPECT_EQ(table.pName, std::nullopt);
+    drag("cutlery.png", "cutleryreference.png");
+    EXPECT_EQ(table.pName, "breakfast");
+    wait(1800ms);
+    EXPECT_EQ(overlay(), "");
+    waitForOverlay("scenes.gamecompleted", 300ms);
+}
+
 TEST_F(BreakfastTest, AThingDroppedAtTheVeryTopWaitsBeforeGoingBack) {
     options.screen = kScreen4x3;
     enter(kSetTheTableScene);
