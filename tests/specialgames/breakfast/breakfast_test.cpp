@@ -4,6 +4,7 @@
 #include "engine/particles/emitter.hpp"
 #include "specialgames/breakfast/bowl.hpp"
 #include "specialgames/breakfast/stage.hpp"
+#include "specialgames/common/tiltslider.hpp"
 
 namespace daybook::breakfast {
 namespace {
@@ -170,6 +171,17 @@ TEST_F(BreakfastTest, MilkTurnedBackEarlyNeverReachesTheBowl) {
     EXPECT_EQ(bowl()->milkLevel(), 0.5);
     EXPECT_FALSE(heard("liquid.mp3"));
     EXPECT_FALSE(shows("accelerometer"));
+}
+
+TEST_F(BreakfastTest, WithoutATabletTheDiscTurnsTheCartonAndOnlyTheDiscIsTaken) {
+    enter(kMilkAndCerealsScene);
+    bringOverBowl(*this, "milkbox1");
+    const Vec2 disc = centerOf(kTiltKnobName);
+    EXPECT_EQ(find(kTiltKnobName)->size(), Size(60, 60));
+    drag(disc + Vec2{-38, 0}, disc + Vec2{-38, 100});
+    EXPECT_EQ(find("milkbox1.png")->parent()->rotation, 0) << "beside the disc";
+    drag(disc, disc + Vec2{0, 100});
+    EXPECT_DOUBLE_EQ(find("milkbox1.png")->parent()->rotation, 60);
 }
 
 TEST_F(BreakfastTest, MilkIsTintedByItsShareOfChocolate) {
