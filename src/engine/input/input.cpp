@@ -114,6 +114,11 @@ void Input::releaseFocus(const DisplayObject& object) {
             finger.focus = nullptr;
 }
 
+void Input::releaseFocus() {
+    for (Finger& finger : pFingers)
+        finger.focus = nullptr;
+}
+
 std::optional<int> Input::fingerOn(const DisplayObject& object) const {
     for (const Finger& finger : pFingers)
         if (finger.focus.get() == &object)

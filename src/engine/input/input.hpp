@@ -34,6 +34,8 @@ public:
 
     void setFocus(DisplayObject& object, int finger);
     void releaseFocus(const DisplayObject& object);
+    /// That of every finger.
+    void releaseFocus();
     std::optional<int> fingerOn(const DisplayObject& object) const;
 
 private:

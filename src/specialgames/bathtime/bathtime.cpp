@@ -42,6 +42,7 @@ void BathTime::create() {
     pBubbles.emplace(canvas(),
                      std::vector<Ref<DisplayObject>>{pBackScum, pLayer.group("bathback"),
                                                      pLayer.group("showerreal"), pLayer.group("background")});
+    addSpeechButton({"bathtime_intro.mp3", "bathtime_shower1.mp3"});
 }
 
 void BathTime::takeItems() {

@@ -47,10 +47,11 @@ void BikeRace::create() {
     pRightButton = addPedal(kRightPedal, face + kFaceToPedal);
     view().addAt<Image>(face, kFolder.image("face.png"), kFaceSize);
     addStartScreen();
+    addSpeechButton({"bikerace.mp3"});
 }
 
 void BikeRace::didShow() {
-    speak("bikerace.mp3");
+    playSpeech();
 }
 
 Ref<PedalButton> BikeRace::addPedal(int id, Vec2 at) {

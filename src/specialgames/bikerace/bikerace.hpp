@@ -22,6 +22,8 @@ private:
 
     void create() override;
     void didShow() override;
+    /// The ride is not heard over the menu.
+    void willHide() override { pRideSound.cancel(); }
 
     Ref<PedalButton> addPedal(int id, Vec2 at);
     void addStartScreen();

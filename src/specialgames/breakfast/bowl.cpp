@@ -45,7 +45,6 @@ constexpr std::uint16_t bitOf(int layer) {
 
 Bowl::Bowl(Engine& engine, Vec2 center) : Group(engine) {
     addAt<Image>(center, kFolder.image("bowl.png"), kBowlSize);
-    pDeepMilk = addAt<Image>(center, kFolder.image("deepmilk.png"), kBowlSize);
     pMilk = addAt<Image>(center - Vec2{0, 35}, kFolder.image("milk.png"), Size{500, 107});
     pMilk->anchor.y = 1;
     pMilk->scale.y = kFirstLevel;
@@ -81,7 +80,6 @@ void Bowl::pour(Milk milk) {
     if (milk == Milk::Chocolate)
         ++pChocolateFrames;
     pMilk->fill.color = lerp(kWhite, kChocolate, static_cast<double>(pChocolateFrames) / pPouringFrames);
-    pDeepMilk->fill.color = pMilk->fill.color;
 
     const double rise = kFloorRiseWhenFull * (milkLevel() - kFirstLevel) / (1 - kFirstLevel);
     for (Strip& strip : pGrounds)

@@ -45,8 +45,6 @@ private:
     void addFloors(Vec2 center);
 
     Ref<Image> pMilk;
-    /// What is seen of it through the glass.
-    Ref<Image> pDeepMilk;
     Ref<Group> pPieces;
     std::vector<Strip> pGrounds;
     double pWaveForce = 0;

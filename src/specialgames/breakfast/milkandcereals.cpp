@@ -108,7 +108,6 @@ void MilkAndCereals::Recipient::stopPouring() {
 void MilkAndCereals::create() {
     engine().physics().setGravity(kGravity);
     addBackground();
-    addOnlooker(*this, kFolder, {1204, kCounterEdge});
     const Vec2 shelf = addShelf();
     pBowl = view().add<Bowl>(screen().center() + Vec2{240, 240});
     addRecipients(shelf);
@@ -127,10 +126,11 @@ void MilkAndCereals::create() {
         addSlider();
     listen(engine().input().tilted, [this](const Tilt& tilt) { onAccelerometer(tilt); });
     onFrame([this] { onEnterFrame(); });
+    addSpeechButton({"breakfast_cereals.mp3"});
 }
 
 void MilkAndCereals::didShow() {
-    speak("breakfast_cereals.mp3");
+    playSpeech();
     pHint->startAnimation();
 }
 

@@ -39,8 +39,8 @@ private:
 
     void create() override;
     void didShow() override;
-    /// Alone of all the games' scenes, it leaves the tweens of the app running.
-    void destroy() override {}
+    /// Alone of all the games' scenes, it leaves the tweens of the app running. The pouring is silenced.
+    void destroy() override { sounds().stopFX(); }
 
     void addRecipients(Vec2 shelf);
     void addSlider();
@@ -57,7 +57,7 @@ private:
 
     Ref<Bowl> pBowl;
     Ref<Image> pFrontBar;
-    Ref<Group> pSlider;
+    Ref<Circle> pSlider;
     /// Over the bowl, or on its way there.
     Ref<Recipient> pChosen;
     double pTiltAngle = 0;

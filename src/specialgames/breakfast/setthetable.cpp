@@ -23,7 +23,6 @@ constexpr ThingKind kThings[] = {{"napkin", {249, -246}, {-328, 227}, {142, 129}
                                  {"plate", {-45, -247}, {-15, 243}, {405, 95}, 221},
                                  {"cutlery", {415, -273}, {298, 210}, {212, 165}, 167}};
 
-constexpr Vec2 kTableEdge{556, 541};
 constexpr double kSnapDistance = 100;
 constexpr Duration kMoveTime = 100ms;
 /// Above the shelf.
@@ -40,7 +39,6 @@ bool SetTheTable::Thing::isFarTooHigh() const {
 void SetTheTable::create() {
     addBackground();
     addStrip("setthetable/table.png", 421);
-    addOnlooker(*this, kFolder, kTableEdge);
     addFrontBar();
     const Vec2 center = screen().center();
     for (const ThingKind& kind : kThings) {
@@ -62,10 +60,11 @@ void SetTheTable::create() {
     pHint = newDragHint(view(), {.from = napkin.pOriginalPos - Vec2{0, 20},
                                  .to = napkin.pReference->position,
                                  .duration = kDragHintTime});
+    addSpeechButton({"breakfast_table.mp3"});
 }
 
 void SetTheTable::didShow() {
-    speak("breakfast_table.mp3");
+    playSpeech();
     for (Thing& thing : pThings)
         dragAndSnap(*thing.image, onTouchObject(thing));
     pHint->startAnimation();
@@ -110,6 +109,7 @@ void SetTheTable::place(Thing& thing) {
 
 void SetTheTable::finish() {
     audio().play(kGameCompletedSound);
+    pName = kGame.id;
     praise();
     sounds().directPlayVoiceOff("breakfast_end.mp3");
     after(kEndDelay, [this] { endGame(); });

@@ -65,7 +65,6 @@ SliceFruit::Fruit::Fruit(Engine& engine, const FruitKind& kind)
 void SliceFruit::create() {
     beginGame();
     addBackground();
-    addOnlooker(*this, kFolder, {968, kCounterEdge});
     const Vec2 shelf = addShelf();
     addFrontBar();
     addShelfFruits(shelf);
@@ -82,10 +81,11 @@ void SliceFruit::create() {
     pCutHint = newCutHint(view(), {.from = Vec2{350, 600}, .to = {1050, 500}, .duration = 150ms});
     addPlayButton(screen().center().y, kMilkAndCerealsScene);
     addCharacter(kZindle);
+    addSpeechButton({"breakfast_intro.mp3", "breakfast_fruit.mp3"});
 }
 
 void SliceFruit::didShow() {
-    speak(std::vector<std::string>{"breakfast_intro.mp3", "breakfast_fruit.mp3"});
+    playSpeech();
     pHint->startAnimation();
 }
 

@@ -3,14 +3,11 @@
 
 #include "engine/display/shapes.hpp"
 #include "specialgames/breakfast/names.hpp"
-#include "specialgames/common/onlooker.hpp"
 #include "specialgames/common/specialgame.hpp"
 
 namespace daybook::breakfast {
 
 inline constexpr Size kShelfSize{358, 605};
-/// On the design canvas. Plomper leans on it, wherever a stage leaves room.
-inline constexpr double kCounterEdge = 626;
 inline constexpr Vec2 kGravity{0, 20};
 inline constexpr Duration kDragHintTime = 1000ms;
 

@@ -45,6 +45,7 @@ void BrushTeeth::create() {
         pPanels[index]->anchorChildren = false;
     }
     takeItems();
+    addSpeechButton({"brushteeth_intro.mp3"});
 }
 
 void BrushTeeth::takeItems() {

@@ -16,56 +16,41 @@ constexpr std::size_t kBodyCorners = 8;
 // Half a unit only shaves the faint rim of the picture.
 constexpr double kFinestOutline = 0.5;
 
-/// With a point every few units, so that an even stride through the points is an even stride around the rim.
-Outline dotted(const Outline& outline) {
-    constexpr double kSpacing = 2;
-    Outline points;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()];
-        const double steps = std::ceil(distance(from, to) / kSpacing);
-        for (int step = 0; step < steps; ++step)
-            points.push_back(lerp(from, to, step / steps));
-    }
-    return points;
-}
-
 Vec2 inSharesOf(Vec2 point, Size size) {
     return {point.x / size.width, point.y / size.height};
 }
 
 } // namespace
 
-/// A picture, and an outline on it that is counted from the picture's middle.
+/// A picture, and the outline cut out of it: its own or the one given, with the middle of its bounds moved to
+/// the origin, then scaled and thinned.
 struct Sliceable::Cutout {
     Cutout(Engine& engine, const File& picture, const SliceableOptions& options)
         : image(engine.textures().load(picture)),
-          size(options.size.value_or(image->size() * options.polygonScale)),
           outline(options.vertices.empty() ? outlineOf(*image) : options.vertices) {
         if (outline.empty())
             throw Error("There is nothing to cut out of {}", picture.name);
-        const Vec2 middle = options.vertices.empty() ? Vec2{} : image->size().center();
-        for (Vec2& point : outline)
-            point = (point - middle) * options.polygonScale;
-        outline = simplified(outline, kFinestOutline);
+        outline = simplified(normalizePolygon(outline, options.polygonScale), kFinestOutline);
     }
 
     TexturePtr image;
-    Size size;
     Outline outline;
 };
 
 Sliceable::Sliceable(Engine& engine, const File& picture, const SliceableOptions& options)
-    : Sliceable(engine, picture, Cutout(engine, picture, options)) {}
+    : Sliceable(engine, picture, Cutout(engine, picture, options), options.size) {}
 
-Sliceable::Sliceable(Engine& engine, const File& picture, const Cutout& cutout)
-    : Polygon(engine, cutout.outline), pPicture(picture) {
+/// The picture lies over the polygon's bounds, at its own size or at `size`.
+Sliceable::Sliceable(Engine& engine, const File& picture, const Cutout& cutout, std::optional<Size> size)
+    : Polygon(engine, cutout.outline), pPicture(picture), pPolygonVertices(outline()) {
     name = picture.name;
     fill.image = cutout.image;
-    layPicture(cutout.size, boundsOf(cutout.outline).center());
+    layPicture(size.value_or(this->size()), {});
 }
 
 Sliceable::Sliceable(Engine& engine, const Sliceable& whole, const Outline& vertices)
-    : Polygon(engine, vertices), pPicture(whole.pPicture) {
+    : Polygon(engine, vertices), pPicture(whole.pPicture), pPolygonVertices(outline()) {
+    pPolygonVertices.push_back(pPolygonVertices.front());
     const Vec2 center = boundsOf(vertices).center();
     name = whole.name;
     position = whole.toParent()(center);
@@ -97,7 +82,7 @@ void Sliceable::setPicture(const File& picture, TexturePtr image, Size drawn) {
 }
 
 Outline Sliceable::bodyShape() const {
-    return simplifyPolygon(dotted(outline()), kBodyCorners);
+    return simplifyPolygon(pPolygonVertices, kBodyCorners);
 }
 
 Ref<Sliceable> Sliceable::newPiece(const Outline& vertices) const {

@@ -8,10 +8,10 @@
 namespace daybook {
 
 struct SliceableOptions {
-    /// In the picture's pixels, from its top left corner. Traced from the picture unless given.
+    /// In the picture's pixels. Traced from the picture unless given.
     Outline vertices;
     double polygonScale = 1;
-    /// At which the whole picture is drawn: its own size times `polygonScale` unless told.
+    /// At which the whole picture is drawn over the outline's bounds: the size of those bounds unless told.
     std::optional<Size> size;
 };
 
@@ -26,6 +26,8 @@ public:
     File pPicture;
     /// Set on the pieces of a cut.
     bool pModified = false;
+    /// The outline as it was made, about the middle of its bounds. A piece's ends with its first point again.
+    Outline pPolygonVertices;
 
     /// The size at which the whole picture is drawn.
     Size originalSize() const;
@@ -34,7 +36,7 @@ public:
     /// The same, with the picture's pixels already at hand: they need not be read from its file.
     void setPicture(const File& picture, TexturePtr image, Size size);
 
-    /// Eight points of the outline, for its body.
+    /// Eight of the points that it was made with, at an even stride from the first, for its body.
     Outline bodyShape() const;
 
     /// Puts a part of this beside it in its parent. A derived class makes one of its own kind.
@@ -42,7 +44,7 @@ public:
 
 private:
     struct Cutout;
-    Sliceable(Engine& engine, const File& picture, const Cutout& cutout);
+    Sliceable(Engine& engine, const File& picture, const Cutout& cutout, std::optional<Size> size);
 
     /// `center` is the point of the picture, counted from its middle, that lies at the polygon's middle.
     void layPicture(Size size, Vec2 center);

@@ -43,13 +43,21 @@ void SpecialGame::gotoStage(const char* scene, std::any params, History history)
         app().gotoScene(scene, {kScreenFade, std::move(params)}, history);
 }
 
-void SpecialGame::speak(std::vector<std::string> files) {
-    if (!pSpeechButton) {
-        pSpeechButton = newSpeechButton(app(), view(), {});
-        pSpeechButton->position = {fromRight(180), 60};
-    }
-    pSpeechButton->changeAudioFile(kSpeechDirectory, std::move(files));
+void SpecialGame::addSpeechButton(std::vector<std::string> files) {
+    pSpeechButton = newSpeechButton(app(), view(), {.files = std::move(files)});
+    pSpeechButton->position = {fromRight(180), 60};
+}
+
+void SpecialGame::playSpeech() const {
+    if (!pSpeechButton)
+        throw Error("{} speaks before it has made its speech button", sceneName());
     pSpeechButton->playSpeech();
+}
+
+void SpecialGame::speak(std::vector<std::string> files) {
+    if (pSpeechButton)
+        pSpeechButton->changeAudioFile(kSpeechDirectory, std::move(files));
+    playSpeech();
 }
 
 void SpecialGame::showHint(Ref<Hint> hint) {
@@ -92,29 +100,25 @@ void SpecialGame::refuse() const {
     audio().play(kGameWrongSound);
 }
 
-void SpecialGame::celebrate(Group& parent, Vec2 at, const char* sound) const {
-    burstStars(parent, at);
+Ref<Emitter> SpecialGame::celebrate(Group& parent, Vec2 at, const char* sound) const {
     audio().play(sound);
+    return burstStars(parent, at);
 }
 
-void SpecialGame::springUp(DisplayObject& button, Duration time, const char* sound) const {
+Ref<Emitter> SpecialGame::springUp(DisplayObject& button, Duration time, const char* sound) const {
     button.visible = true;
     button.setScale(kVanished);
     button.to({.scale = 1, .time = time, .easing = easing::outElastic});
-    celebrate(view(), button.position, sound);
+    return celebrate(view(), button.position, sound);
 }
 
 void SpecialGame::willShow() {
     scenes().removeHidden();
 }
 
-void SpecialGame::willHide() {
-    cancelTasks();
-    sounds().stopFX();
-}
-
 void SpecialGame::destroy() {
     engine().tweens().cancelAll();
+    sounds().stopFX();
 }
 
 } // namespace daybook

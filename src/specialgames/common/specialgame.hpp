@@ -6,6 +6,7 @@
 #include "core/commonresources.hpp"
 #include "core/libs/instructions/hint.hpp"
 #include "core/replayablegame.hpp"
+#include "engine/particles/emitter.hpp"
 #include "specialgames/common/gamenames.hpp"
 
 namespace daybook {
@@ -42,7 +43,11 @@ protected:
     /// Goes on to another scene of the game, unless the child is leaving it.
     void gotoStage(const char* scene, std::any params, History history) const;
 
-    /// Says the lines one after another, cutting off whatever is being said.
+    /// For `create`: the scene's hidden player of lines, holding its first lines.
+    void addSpeechButton(std::vector<std::string> files);
+    /// Says the lines that the player holds, one after another, cutting off whatever is being said.
+    void playSpeech() const;
+    /// Gives the player other lines, and says them.
     void speak(std::vector<std::string> files);
     void speak(const std::string& file) { speak(std::vector{file}); }
 
@@ -60,21 +65,19 @@ protected:
     void praise() const;
     /// The character, if there is one, kindly shakes its head, with the sound of a wrong move.
     void refuse() const;
-    /// A burst of stars with a chime, for a step that is done.
-    void celebrate(Group& parent, Vec2 at, const char* sound = kGameOkSound) const;
+    /// A burst of stars with a chime, for a step that is done. Gives the stars.
+    Ref<Emitter> celebrate(Group& parent, Vec2 at, const char* sound = kGameOkSound) const;
 
-    /// Brings in the play button that ends a stage, with a burst of stars and `sound`.
-    void springUp(DisplayObject& button, Duration time, const char* sound) const;
+    /// Brings in the play button that ends a stage, with a burst of stars and `sound`. Gives the stars.
+    Ref<Emitter> springUp(DisplayObject& button, Duration time, const char* sound) const;
 
     /// A point `inset` from the right edge of the screen, or from the side bar there.
     double fromRight(double inset) const { return screen().width() - app().gWideScreenCorrection - inset; }
 
     /// Discards the scenes that were left, so that each entry starts afresh. Call it when overriding.
     void willShow() override;
-    /// Ends the scene's timers, listeners and loops, so that none acts while the game fades away, and
-    /// silences its tools. Call it when overriding.
-    void willHide() override;
-    /// Cancels every tween of the app.
+    /// Cancels every tween of the app and silences the tools. The scene's timers, listeners and loops end
+    /// just after it, so it plays on while it fades away. Call it when overriding.
     void destroy() override;
 
     Ref<Hint> pHint;

@@ -1,7 +1,9 @@
-// Where there is no accelerometer, a knob that is dragged along a track stands in for tilting the device.
+// Where there is no accelerometer, a plain disc that is dragged along an unseen track stands in for tilting
+// the device.
 #pragma once
 
 #include "engine/display/group.hpp"
+#include "engine/display/shapes.hpp"
 
 namespace daybook {
 
@@ -20,8 +22,8 @@ struct TiltSlider {
     std::function<void(Vec2 shift)> onMove;
 };
 
-/// Gives the group of track and knob.
-Ref<Group> addTiltSlider(Group& parent, TiltSlider slider);
+/// It is touched on the disc alone.
+Ref<Circle> addTiltSlider(Group& parent, TiltSlider slider);
 
 /// The y gravity that a shift of the default slider stands for: from -0.5 to 0.5.
 constexpr double gravityOf(Vec2 shift) {

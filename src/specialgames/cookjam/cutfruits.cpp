@@ -31,7 +31,6 @@ void CutFruits::create() {
     beginGame();
     engine().physics().setGravity(kGravity);
     addImage(screen().center(), "background1.png", kDesignCanvas);
-    addOnlooker(*this, kFolder, {176, 592});
     const auto board = addImage(screen().center() + Vec2{150, 200}, "tabla.png", {727, 241});
     pMenu = {addMenuPanel()};
     addWalls(board->position);
@@ -43,6 +42,7 @@ void CutFruits::create() {
         engine().renderer().prepare(picture);
         pPictures.push_back(picture);
     }
+    addSpeechButton({"makejam_intro.mp3", "makejam_choosefruit.mp3"});
 }
 
 void CutFruits::addWalls(Vec2 board) {
@@ -69,12 +69,12 @@ void CutFruits::addBowls(Vec2 menu) {
 
 void CutFruits::didShow() {
     showHint(newTapHint(view(), pBowlPositions.front()));
-    speak(std::vector<std::string>{"makejam_intro.mp3", "makejam_choosefruit.mp3"});
+    playSpeech();
     instructionsAnimation();
 }
 
+/// Cutting stops at once, though the stage lives on through its fade.
 void CutFruits::willHide() {
-    Stage::willHide();
     pCutter.reset();
 }
 
@@ -96,8 +96,7 @@ void CutFruits::onTouchBowl(const std::string& fruitId) {
 
 void CutFruits::dropFruits() {
     const auto splashColor = [this](const Sliceable&) {
-        pHasSplashed = random().between(1, 100) > 50;
-        return pHasSplashed ? std::optional(juiceColor(pFruitId)) : std::nullopt;
+        return random().between(1, 100) > 50 ? std::optional(juiceColor(pFruitId)) : std::nullopt;
     };
     pCutter.emplace(engine(), CutterOptions{.gameFolder = kFolder,
                                             .splashColor = splashColor,
@@ -139,8 +138,11 @@ const Outline& CutFruits::fruitOutline(const std::string& picture) {
 
 void CutFruits::onSwipe() {
     // Juice and pieces are heaped on top, and the reward must stay in reach.
-    if (pHasSplashed && pPlayButton)
+    if (pPlayButton) {
         pPlayButton->toFront();
+        if (pPlayStars)
+            pPlayStars->toFront();
+    }
     characterToFront();
 }
 
@@ -156,7 +158,7 @@ void CutFruits::createPlayButton() {
     const Vec2 at{fromRight(130), screen().center().y - 100};
     pPlayButton =
         newElasticButton(view(), at, kPlayButtonFile, kRewardSize, [this] { handFruitTo(kPreparePotScene); });
-    springUp(*pPlayButton, 700ms, kGameOkSound);
+    pPlayStars = springUp(*pPlayButton, 700ms, kGameOkSound);
 }
 
 void CutFruits::endGame() {

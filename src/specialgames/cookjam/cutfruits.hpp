@@ -43,8 +43,7 @@ private:
     /// The pictures of the splashes and the reward, ready from the start.
     std::vector<TexturePtr> pPictures;
     Ref<DisplayObject> pPlayButton;
-    /// Whether the latest swipe threw juice about.
-    bool pHasSplashed = false;
+    Ref<Emitter> pPlayStars;
     std::map<std::string, Outline> pOutlines;
 };
 

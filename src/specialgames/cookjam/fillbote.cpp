@@ -34,8 +34,6 @@ void FillBote::create() {
     SceneLayer layer(app());
     pLayer = layer.buildFromFile(view(), kFolder.image("fillbote.xml"), kFolder.images());
     pPot = layer.group("pot");
-    if (const auto hanger = layer.getItemById("hanger"))
-        pHanger = hanger->pDisplayGroup;
     pJarFront = layer.group("moldefront");
     const auto lid = layer.item("tapabote");
     pLid = lid->pDisplayGroup;
@@ -50,6 +48,7 @@ void FillBote::create() {
     if (engine().device().isSimulator())
         createAccelerometerSimulator();
     addCharacter(kDad);
+    addSpeechButton({"makejam_pourjam.mp3"});
 }
 
 void FillBote::addJam(Group& jar) {
@@ -65,7 +64,7 @@ void FillBote::createAccelerometerSimulator() {
 }
 
 void FillBote::didShow() {
-    speak("makejam_pourjam.mp3");
+    playSpeech();
     nextStep();
 }
 
@@ -142,11 +141,11 @@ void FillBote::putPotAway() {
     stopStream();
     praise();
     pPot->to({.rotation = 0, .time = 300ms, .delay = 500ms});
-    Tween leave{.x = -pPot->size().width, .time = 500ms, .delay = 1500ms, .easing = easing::inQuad};
-    if (pHanger)
-        pHanger->to(leave);
-    leave.onComplete = [this] { nextStep(); };
-    tween(*pPot, leave);
+    tween(*pPot, {.x = -pPot->size().width,
+                  .time = 500ms,
+                  .delay = 1500ms,
+                  .easing = easing::inQuad,
+                  .onComplete = [this] { nextStep(); }});
 }
 
 void FillBote::armLid() {

@@ -41,8 +41,6 @@ private:
     State pState = State::Init;
     Ref<Group> pLayer;
     Ref<Group> pPot;
-    /// What the pot hangs from, when the layout has it.
-    Ref<Group> pHanger;
     Ref<Emitter> pEmitter;
     /// Whether the pot follows the tilt.
     bool pActive = false;

@@ -27,7 +27,6 @@ void PreparePot::create() {
     sounds().preload(kStirSound, kFolder.sound("mixdough.mp3"));
 
     addImage(screen().center(), "background2.png", kDesignCanvas);
-    addOnlooker(*this, kFolder, {1160, 592});
     const auto menu = addMenuPanel();
     pPot = screen().center() + Vec2{50, 50};
     addImage(pPot, "potback.png", kPotSize);
@@ -39,6 +38,7 @@ void PreparePot::create() {
     pPotFront = addImage(pPot, "potfront.png", kPotSize);
     pSideItems = {menu, pBowlBack, pBowlFront, pSugar};
     addCharacter(kDad);
+    addSpeechButton({"makejam_dropfruit.mp3"});
 }
 
 void PreparePot::addBowl(Vec2 at) {
@@ -57,12 +57,12 @@ void PreparePot::addSugar(Vec2 at) {
 
 void PreparePot::didShow() {
     nextState();
-    speak("makejam_dropfruit.mp3");
+    playSpeech();
 }
 
 /// This stage's hints lie above every scene, so they do not go with the view.
-void PreparePot::willHide() {
-    Stage::willHide();
+void PreparePot::destroy() {
+    Stage::destroy();
     dismissHint();
 }
 

@@ -20,7 +20,7 @@ private:
 
     void create() override;
     void didShow() override;
-    void willHide() override;
+    void destroy() override;
 
     void addBowl(Vec2 at);
     void addSugar(Vec2 at);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/display/shapes.hpp"
-#include "specialgames/common/onlooker.hpp"
 #include "specialgames/common/specialgame.hpp"
 #include "specialgames/cookjam/names.hpp"
 

@@ -47,10 +47,11 @@ void FeedFishes::create() {
     pProgressBar = newProgressBar(app(), view(), {fromRight(kBarFromRight), screen().center().y},
                                   ProgressBar::Stars::Hidden);
     addCharacter(kZindle);
+    addSpeechButton({"feedfish_intro.mp3"});
 }
 
 void FeedFishes::didShow() {
-    speak("feedfish_intro.mp3");
+    playSpeech();
     onFrame([this] { onEnterFrame(); });
     showHint(newTapHint(view(), pFoodButton->position));
 }

@@ -36,14 +36,13 @@ FoodPot::FoodPot(Engine& engine, std::function<void(Vec2)> onShake)
       pImage(add<Image>(kFolder.image("foodpot.png"), kPotSize)) {
     position = kHome;
     pImage->rotation = kLiftedAngle;
-    pImage->visible = false;
 }
 
 void FoodPot::feedFishes() {
     if (pIsRunning)
         return;
     pIsRunning = true;
-    pImage->visible = true;
+    cancelTweens();
     to({.y = kEndOfRun.y, .time = kDropTime, .easing = easing::outQuad, .onComplete = [this] {
             shakePot();
         }});
@@ -61,11 +60,10 @@ void FoodPot::shakePot() {
                 .onComplete = [this] { shakePot(); }});
 }
 
+/// It peeks in at the top left until the next run, tipped as far as the shaking had got.
 void FoodPot::goHome() {
     position = kHome;
     pImage->cancelTweens();
-    // Stopped in mid-shake, its lid would hang into the picture until the next run.
-    pImage->visible = false;
     pIsRunning = false;
 }
 

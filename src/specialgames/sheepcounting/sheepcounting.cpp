@@ -31,7 +31,10 @@ void SheepCounting::create() {
     addVeil();
     pSleeper->setAnimation(0, "sleep", true);
     pProgressBar->reset();
-    pLullaby = audio().load(kFolder.sound("lullaby.mp3"));
+    const auto load = [this](const char* file) { return audio().load(kFolder.sound(file)); };
+    pSounds = {load("lullaby.mp3"), load("scratch.mp3"), load("bah.mp3"),   load("bramseysleep.mp3"),
+               load("boing.mp3"),   load("sh.mp3"),      load("farmer.mp3")};
+    addSpeechButton({"countsheeps_intro.mp3"});
 }
 
 void SheepCounting::addVeil() {
@@ -42,7 +45,7 @@ void SheepCounting::addVeil() {
 
 void SheepCounting::didShow() {
     if (params<RestartParams>().isFirst)
-        speak("countsheeps_intro.mp3");
+        playSpeech();
     onFrame([this] { onEnterFrame(); });
     pPlayButton->setCallback([this] { onPlayButton(); });
 }
@@ -53,8 +56,9 @@ void SheepCounting::onPlayButton() {
     pHint = newTapHint(*pLayer, Vec2{});
     pVeil->visible = false;
     pSleeper->setAnimation(0, "sleep", true);
-    pSong = audio().play(*this, pLullaby, {.onEnd = [this](const SoundEnd& end) { audioListener(end); }});
-    pProgressBar->pBar->to({.yScale = 1, .time = pLullaby.duration()});
+    pSong =
+        audio().play(*this, pSounds.lullaby, {.onEnd = [this](const SoundEnd& end) { audioListener(end); }});
+    pProgressBar->pBar->to({.yScale = 1, .time = pSounds.lullaby.duration()});
     createSheep();
 }
 
@@ -80,7 +84,7 @@ void SheepCounting::onSheepTouch(Sheep& sheep, const Touch& touch) {
     dismissHint();
     if (pGameFinished || !touch.began())
         return;
-    audio().play(kFolder.sound("boing.mp3"));
+    audio().play(pSounds.boing);
     sheep.sheepJump();
 }
 
@@ -112,9 +116,9 @@ void SheepCounting::crash(Sheep& sheep) {
     pSleeper->setAnimation(0, "awake", false);
     pSleeper->addAnimation(0, "awakeidle", false);
     sheep.tumble();
-    audio().play(kFolder.sound("scratch.mp3"));
-    audio().play(kFolder.sound("farmer.mp3"));
-    after(kBleatDelay, [this] { audio().play(kFolder.sound("bah.mp3")); });
+    audio().play(pSounds.scratch);
+    audio().play(pSounds.farmer);
+    after(kBleatDelay, [this] { audio().play(pSounds.bah); });
     pTimer.replace(after(kRestartDelay, [this] { restart(); }));
 }
 
@@ -136,8 +140,8 @@ void SheepCounting::audioListener(const SoundEnd& end) {
     pGameFinished = true;
     for (const auto& sheep : pSheep)
         sheep->pAutoPilot = true;
-    pBramseySleepChannel = audio().play(*this, kFolder.sound("bramseysleep.mp3"), {.loops = kForever});
-    audio().play(kFolder.sound("sh.mp3"));
+    pBramseySleepChannel = audio().play(*this, pSounds.bramseySleep, {.loops = kForever});
+    audio().play(pSounds.sh);
     pSleeper->setAnimation(0, "sleep", true);
     pTimer.replace(after(kEndDelay, [this] { endGame(); }));
 }

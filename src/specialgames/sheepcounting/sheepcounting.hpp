@@ -48,7 +48,11 @@ private:
     Ref<ProgressBar> pProgressBar;
     std::vector<Ref<Sheep>> pSheep;
 
-    Sound pLullaby;
+    /// Loaded with the scene, and let go with it.
+    struct Sounds {
+        Sound lullaby, scratch, bah, bramseySleep, boing, sh, farmer;
+    };
+    Sounds pSounds;
     Handle pSong;
     Handle pBramseySleepChannel;
     /// For the next sheep, and then for the restart or the completion.

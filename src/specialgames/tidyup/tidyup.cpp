@@ -77,6 +77,7 @@ void TidyUp::create() {
         pPictures.back()->rotation = rotation;
     }
     addCharacter(kZindle);
+    addSpeechButton({"tidyup_intro.mp3"});
 }
 
 void TidyUp::willShow() {

@@ -4,6 +4,7 @@
 #include "engine/particles/emitter.hpp"
 #include "specialgames/breakfast/bowl.hpp"
 #include "specialgames/breakfast/stage.hpp"
+#include "specialgames/common/tiltslider.hpp"
 
 namespace daybook::breakfast {
 namespace {
@@ -172,6 +173,17 @@ TEST_F(BreakfastTest, MilkTurnedBackEarlyNeverReachesTheBowl) {
     EXPECT_FALSE(shows("accelerometer"));
 }
 
+TEST_F(BreakfastTest, WithoutATabletTheDiscTurnsTheCartonAndOnlyTheDiscIsTaken) {
+    enter(kMilkAndCerealsScene);
+    bringOverBowl(*this, "milkbox1");
+    const Vec2 disc = centerOf(kTiltKnobName);
+    EXPECT_EQ(find(kTiltKnobName)->size(), Size(60, 60));
+    drag(disc + Vec2{-38, 0}, disc + Vec2{-38, 100});
+    EXPECT_EQ(find("milkbox1.png")->parent()->rotation, 0) << "beside the disc";
+    drag(disc, disc + Vec2{0, 100});
+    EXPECT_DOUBLE_EQ(find("milkbox1.png")->parent()->rotation, 60);
+}
+
 TEST_F(BreakfastTest, MilkIsTintedByItsShareOfChocolate) {
     enterBowlOnTablet();
     const auto milk = find("images/milk.png").as<Image>();
@@ -234,6 +246,20 @@ TEST_F(BreakfastTest, AThingSnapsFromAHundredAwayAndNoFurther) {
     EXPECT_EQ(glass->position, goal);
     EXPECT_EQ(glass->scale.x, 1);
     EXPECT_FALSE(shows("glassreference.png"));
+}
+
+TEST_F(BreakfastTest, TheLastThingNamesTheGameAndTheOverlayOpensTwoSecondsLater) {
+    enterGame("dawn", "breakfast");
+    enter(kSetTheTableScene);
+    const auto& table = dynamic_cast<const ReplayableGame&>(*engine().scenes().find(kSetTheTableScene));
+    for (const char* thing : {"napkin", "cereals", "fruit", "glass", "plate"})
+        layThing(*this, thing);
+    EXPECT_EQ(table.pName, std::nullopt);
+    drag("cutlery.png", "cutleryreference.png");
+    EXPECT_EQ(table.pName, "breakfast");
+    wait(1800ms);
+    EXPECT_EQ(overlay(), "");
+    waitForOverlay("scenes.gamecompleted", 300ms);
 }
 
 TEST_F(BreakfastTest, AThingDroppedAtTheVeryTopWaitsBeforeGoingBack) {

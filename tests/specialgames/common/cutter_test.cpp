@@ -1,5 +1,6 @@
 #include "specialgames/common/cutter.hpp"
 
+#include "core/libs/geometry.hpp"
 #include "core/libs/particledesigner.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/bareengine.hpp"
@@ -77,7 +78,8 @@ TEST_F(CutterTest, ASwipeCutsOnLeavingTheFruitAndThePiecesDriftApart) {
     for (const auto& piece : pieces) {
         EXPECT_TRUE(piece->pModified);
         EXPECT_NEAR(signedArea(piece->outline()), area / 2, area / 100);
-        EXPECT_GT(signedArea(piece->bodyShape()), 0.8 * area / 2);
+        // Eight of its points, taken evenly from its list and not from its rim, leave out some of it.
+        EXPECT_GT(signedArea(piece->bodyShape()), 0.6 * area / 2);
         const Vec2 velocity = engine.physics().bodyOf(*piece).velocity();
         EXPECT_GT(velocity.x * (piece->position.x - 600), 0);
         EXPECT_LT(velocity.y, 0);
@@ -149,7 +151,7 @@ TEST_F(CutterTest, OfTwoFingersAcrossOneFruitTheFirstOutCutsAndTheOtherFindsItGo
     EXPECT_EQ(all().size(), 2U);
 }
 
-TEST_F(CutterTest, AnOutlineInPixelStepsIsCutAsAFewCornersThatKeepItsShape) {
+TEST_F(CutterTest, AnOutlineInPixelStepsIsCutAsAFewCornersAndItsBodyTakesEightOfThem) {
     // The picture's disc, stepped at every pixel as a trace finds it, and drawn at a third of its size.
     Outline stepped;
     for (int step = 0; step < 800; ++step) {
@@ -161,14 +163,20 @@ TEST_F(CutterTest, AnOutlineInPixelStepsIsCutAsAFewCornersThatKeepItsShape) {
     const auto fruit = fruitAt({600, 500}, {.vertices = stepped, .polygonScale = 0.35});
     const Outline& outline = fruit->outline();
     EXPECT_LT(outline.size(), stepped.size() / 4);
+    EXPECT_EQ(fruit->pPolygonVertices, outline);
+    EXPECT_EQ(fruit->bodyShape(), simplifyPolygon(outline, 8));
     EXPECT_NEAR(signedArea(outline), kPi * 35 * 35, kPi * 35 * 35 / 50);
 
     ASSERT_TRUE(cutter->splitItem(*fruit, {600, 0}, {600, 1000}));
     const auto pieces = all();
     ASSERT_EQ(pieces.size(), 2U);
     EXPECT_NEAR(signedArea(pieces[0]->outline()) + signedArea(pieces[1]->outline()), signedArea(outline), 1);
-    for (const auto& piece : pieces)
-        EXPECT_GT(signedArea(piece->bodyShape()), 0.8 * signedArea(piece->outline()));
+    for (const auto& piece : pieces) {
+        EXPECT_EQ(piece->pPolygonVertices.size(), piece->outline().size() + 1) << "closed";
+        EXPECT_EQ(piece->pPolygonVertices.back(), piece->outline().front());
+        EXPECT_EQ(piece->bodyShape(), simplifyPolygon(piece->pPolygonVertices, 8));
+        EXPECT_GT(signedArea(piece->bodyShape()), 0.6 * signedArea(piece->outline()));
+    }
 }
 
 TEST_F(CutterTest, ASliverFliesOffAndIsRemoved) {

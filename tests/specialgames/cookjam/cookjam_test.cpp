@@ -111,21 +111,15 @@ TEST_F(CookJamTest, TheThirtiethCutBringsThePlayButtonOnce) {
     EXPECT_FALSE(shows("cuthint"));
 }
 
-TEST_F(CookJamTest, AfterASplashThePlayButtonLiesAboveEveryPiece) {
+TEST_F(CookJamTest, AfterEveryCutThePlayButtonLiesAboveThePiecesAndTheJuice) {
     enter(kCutFruitsScene);
     tap("bowl_strawberry.png");
     wait(3s);
     for (int swipe = 0; swipe < 100 && !shows("playbutton_big.png"); ++swipe)
         sliceLargestFruit(*this);
-    wait(1s);
 
-    int splashes = 0;
-    for (int swipe = 0; swipe < 30 && splashes < 5; ++swipe) {
-        const std::size_t sprays = findAll("cutemitter.json").size();
+    for (int swipe = 0; swipe < 8; ++swipe) {
         sliceLargestFruit(*this);
-        if (findAll("cutemitter.json").size() == sprays)
-            continue;
-        ++splashes;
         const auto shown = findAll<DisplayObject>();
         const auto depth = [&shown](const Ref<DisplayObject>& object) {
             return std::ranges::find(shown, object) - shown.begin();
@@ -133,8 +127,12 @@ TEST_F(CookJamTest, AfterASplashThePlayButtonLiesAboveEveryPiece) {
         const auto button = depth(find("playbutton_big.png"));
         for (const auto& piece : findAll<Sliceable>())
             ASSERT_LT(depth(piece), button) << "swipe " << swipe;
+        for (const auto& juice : findAll("cutemitter.json"))
+            ASSERT_LT(depth(juice), button) << "swipe " << swipe;
+        if (swipe == 0) {
+            EXPECT_GT(depth(find("stars.json")), button) << "its stars come up with it";
+        }
     }
-    EXPECT_EQ(splashes, 5);
 }
 
 TEST_F(CookJamTest, ThePicturesHaveTheirListedSizesAndFillTheirOutlines) {

@@ -195,7 +195,8 @@ TEST_F(HubTest, NothingOfTheKitchenMovesUnderTheOpenDresser) {
     const auto apple = take("apple.png");
     ASSERT_TRUE(fridge()->isOpen()) << "it would shut by itself a moment later";
     down(gripOn(*apple));
-    move({engine().screen().width() - 180, screenCenter().y}, 6);
+    // Far enough for its edge to reach the door however the apple came to rest on the table.
+    move({engine().screen().width() - 160, screenCenter().y}, 6);
     wait(400ms);
     ASSERT_TRUE(actions()->isOpen());
     EXPECT_FALSE(fridge()->isOpen());

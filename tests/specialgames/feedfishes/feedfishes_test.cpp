@@ -60,6 +60,8 @@ TEST_F(FishTest, AFullFishNeitherEatsNorFollowsAndTheGameEndsInTime) {
 TEST_F(FishTest, ThePotRunsOnceAtATimeAndUneatenFoodIsLost) {
     enter(kGame.firstScene);
     const Vec2 home = pot();
+    EXPECT_EQ(home, Vec2(0, -150));
+    EXPECT_TRUE(shows("foodpot.png")) << "it peeks in at the top left";
     const double depth = fish()->position.y;
     down("foodbutton.png");
     move(screenCenter() + Vec2{0, 200}, 10);
@@ -76,14 +78,16 @@ TEST_F(FishTest, ThePotRunsOnceAtATimeAndUneatenFoodIsLost) {
     EXPECT_GT(pot().x, 1100);
     wait(300ms);
     EXPECT_EQ(pot(), home);
-    EXPECT_FALSE(shows("foodpot.png"));
+    EXPECT_TRUE(shows("foodpot.png"));
+    const double tipped = find("foodpot.png")->rotation;
+    wait(300ms);
+    EXPECT_EQ(find("foodpot.png")->rotation, tipped) << "the shaking stops where it is";
     wait(30s);
     EXPECT_NEAR(timesHeard("shake.mp3"), 12.5, 0.5);
     EXPECT_THAT(fishFood(*this), IsEmpty());
 
     tap("foodbutton.png");
     waitForSound("shake.mp3", 600ms);
-    EXPECT_TRUE(shows("foodpot.png"));
 }
 
 TEST_F(FishTest, TheFishSpeedsUpToTheFingerAndStaysInTheWater) {
@@ -149,7 +153,12 @@ TEST_F(FishTest, LeavingWhileThePotShakesLeavesNothingBehind) {
     enterGame("dawn", "fish");
     tap("foodbutton.png");
     wait(2s);
-    pressBackButton();
+    const double patrolled = fish()->position.x;
+    tap("resource/common/backbutton.png");
+    wait(100ms);
+    ASSERT_EQ(scene(), kGame.firstScene);
+    EXPECT_NE(fish()->position.x, patrolled) << "the game plays on as it fades away";
+    waitForScene("scenes.submenu");
     takeSounds();
     EXPECT_THAT(findAll<Hint>(), IsEmpty());
     EXPECT_THAT(fishFood(*this), IsEmpty());

@@ -143,6 +143,12 @@ TEST_F(SheepCountingTest, LeavingStopsTheLullabyAndWinsNothing) {
     EXPECT_FALSE(isCompleted("night", "sheepcounting"));
 }
 
+TEST_F(SheepCountingTest, ADamagedSoundIsNamedOnEntryNotAtTheCrash) {
+    writeResource(kFolder.sound("farmer.mp3"), "");
+    enter(kGame.firstScene);
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("farmer.mp3")));
+}
+
 TEST_F(SheepCountingTest, AMissingLayoutItemIsNamedAndCanBeLeft) {
     openBook("night");
     writeResource(kFolder.image("sheepcounting.xml"), "<layer/>");

@@ -15,11 +15,8 @@ Container::Container(Engine& engine, const std::vector<Vec2>& slots) : Group(eng
 }
 
 void Container::centerOn(Vec2 point) {
-    // Once and for all: an anchored group would shift with every object that is dragged out of it.
-    Bounds content = Bounds::around(pText->pDisplayGroup->position);
-    for (const Slot& slot : pPositions)
-        content = content.united(Bounds::around(slot.position));
-    position = point - content.center();
+    // Once, as it is made: an anchored group would shift with every object that flies in or is taken out.
+    position = point - localBounds().value_or(Bounds{}).center();
 }
 
 bool Container::accept(DisplayObject& object) {

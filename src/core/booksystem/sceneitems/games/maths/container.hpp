@@ -10,7 +10,7 @@ public:
     /// The slots are filled in their order.
     Container(Engine& engine, const std::vector<Vec2>& slots);
 
-    /// Moves it so that its slots and its counter, taken together, are centred on `point`.
+    /// Moves it so that what it holds, as yet only its counter, is centred on `point`.
     void centerOn(Vec2 point);
     /// Takes the object in, to glide to the first free slot. False when there is none.
     bool accept(DisplayObject& object);

@@ -6,6 +6,8 @@
 #include "core/libs/particledesigner.hpp"
 #include "core/libs/tablehelper.hpp"
 
+#include <utility>
+
 namespace daybook::maths {
 namespace {
 
@@ -78,6 +80,8 @@ void FromListToContainers::nextIteration() {
         throw Error("{} asks for {} of {} objects", puzzle().describe(), asked, pObjects.size());
 
     pBoard.discard();
+    for (auto& loose : std::exchange(pLoose, {}))
+        loose.discard();
     pSolution.clear();
     restBasket();
     pBoard = pGameGroup->add<Group>();
@@ -89,7 +93,7 @@ void FromListToContainers::nextIteration() {
     for (int k = 0; k < asked; ++k)
         addWish(objects[k]);
     createFakeBoxes(objects);
-    pCheckButton->pDisplayGroup->toFront();
+    raiseControls();
     pGameFinished = false;
 
     if (pIteration == 1)
@@ -131,17 +135,20 @@ Ref<SimpleText> FromListToContainers::addNumber(Group& parent, std::string id, c
     return text;
 }
 
-Ref<Image> FromListToContainers::addBox(const XmlNode& objectXML, Vec2 at) const {
-    return pBoard->addAt<Image>(
+Ref<Image> FromListToContainers::addBox(const XmlNode& objectXML, Vec2 at) {
+    const auto box = pGameGroup->addAt<Image>(
         at, file("fromlisttocontainers/" + objectXML.requireAttribute("id") + "box.png"), kBoxSize);
+    pLoose.push_back(box);
+    return box;
 }
 
 void FromListToContainers::createObject(std::size_t k) {
     Wish& wish = pSolution[k];
     if (wish.pObject)
         return;
-    Object& object =
-        *pBoard->addAt<Object>(wish.pSupplyPlace, file(fileNameOf(wish.pObjectXML)), sizeOf(wish.pObjectXML));
+    Object& object = *pGameGroup->addAt<Object>(wish.pSupplyPlace, file(fileNameOf(wish.pObjectXML)),
+                                                sizeOf(wish.pObjectXML));
+    pLoose.push_back(Ref(object));
     object.pSolutionId = k;
     object.alpha = 0;
     object.hitTestable = true;
@@ -152,6 +159,7 @@ void FromListToContainers::createObject(std::size_t k) {
               [this, &object] { abandon(object); });
     wish.pObject = Ref(object);
     wish.pBox->toFront();
+    raiseControls();
 }
 
 void FromListToContainers::createFakeBoxes(const std::vector<XmlNode>& objects) {
@@ -178,6 +186,7 @@ void FromListToContainers::onPickObject(Object& object) {
     object.alpha = 1;
     object.cancelTweens();
     object.toFront();
+    hintToFront();
 
     Wish& wish = pSolution[object.pSolutionId];
     if (wish.pObject.get() == &object)
@@ -227,13 +236,24 @@ bool FromListToContainers::isOverBasket(const Object& object) const {
 }
 
 void FromListToContainers::sendBack(Object& object) {
-    pBoard->adopt(object);
+    pGameGroup->adopt(object);
     object.removeListeners();
     object.to({.position = pSolution[object.pSolutionId].pSupplyPlace,
                .alpha = 0,
                .easing = easing::outQuad,
                .onComplete = [&object] { object.remove(); }});
     createObject(object.pSolutionId);
+}
+
+void FromListToContainers::raiseControls() const {
+    if (pCheckButton)
+        pCheckButton->pDisplayGroup->toFront();
+    hintToFront();
+}
+
+void FromListToContainers::hintToFront() const {
+    if (pInstructions)
+        pInstructions->toFront();
 }
 
 void FromListToContainers::restBasket() {

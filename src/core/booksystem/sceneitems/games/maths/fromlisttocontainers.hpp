@@ -40,7 +40,7 @@ private:
     void addStatementCell(std::size_t k);
     void addContainer(std::size_t k);
     Ref<SimpleText> addNumber(Group& parent, std::string id, const XmlNode& xml, int number) const;
-    Ref<Image> addBox(const XmlNode& objectXML, Vec2 at) const;
+    Ref<Image> addBox(const XmlNode& objectXML, Vec2 at);
     void createObject(std::size_t k);
     void createFakeBoxes(const std::vector<XmlNode>& objects);
     void onTouchWrongBox(Image& box);
@@ -52,6 +52,9 @@ private:
     bool isOverBasket(const Object& object) const;
     void sendBack(Object& object);
     void restBasket();
+    /// The check button, then the hint, over whatever was added or is being carried.
+    void raiseControls() const;
+    void hintToFront() const;
 
     std::vector<XmlNode> pObjects;
     std::vector<Vec2> pCreationPositions;
@@ -61,8 +64,10 @@ private:
     Ref<Onlookers> pCharacters;
     Ref<Image> pBasket;
 
-    /// All that lasts for one iteration.
+    /// All that lasts for one iteration: the list and the containers, and, beside the check button so that
+    /// what is carried can pass over it, the boxes and what is taken out of them.
     Ref<Group> pBoard;
+    std::vector<Ref<DisplayObject>> pLoose;
     Ref<Group> pStatement;
     Ref<Group> pContainers;
     std::vector<Wish> pSolution;

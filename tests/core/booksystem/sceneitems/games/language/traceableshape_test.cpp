@@ -64,6 +64,7 @@ TEST_F(TraceableShapeTest, EachPathNeedsAStrokeThatBeginsOnItsFirstPoint) {
     up();
     EXPECT_THAT(events, ElementsAre(StartPath, ActivateNextPoint, ActivateNextPoint, PathCompleted));
     EXPECT_EQ(segments(TraceableShape::kCompletedColor), findAll<Line>().size());
+    EXPECT_EQ(findAll<Circle>().size(), findAll<Line>().size()) << "a dot at each sample, and none before";
 
     events.clear();
     traceShape(*this);

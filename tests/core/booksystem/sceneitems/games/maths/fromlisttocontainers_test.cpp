@@ -83,6 +83,24 @@ TEST_F(ShopListTest, RefusesADropBesideTheBasketAndOneIntoAFullContainer) {
     EXPECT_THAT(events, ElementsAre());
 }
 
+TEST_F(ShopListTest, TheCounterStandsOnItsPointAndWhatIsTakenComesOverTheCheckButton) {
+    const ShoppingLine line = begin();
+    const Vec2 point = counter()->parent()->parent()->localToContent();
+    EXPECT_LT(distance(centerOf(counter()), point), 1);
+
+    down(line.box);
+    const auto depth = [this](const Ref<DisplayObject>& object) {
+        const auto shown = findAll<DisplayObject>();
+        return std::ranges::find(shown, object) - shown.begin();
+    };
+    std::string object = line.box;
+    object.replace(object.rfind("box.png"), 7, ".png");
+    EXPECT_GT(depth(findAll(object).back()), depth(find("checkbutton")));
+    move(centerOf(line.box) + Vec2{0, 300}, 4);
+    EXPECT_LT(depth(findAll(object).back()), depth(find("checkbutton"))) << "the next one raises the button";
+    up();
+}
+
 TEST_F(ShopListTest, WhatIsStillHeldAtTheVerdictDoesNotCount) {
     const ShoppingLine line = begin();
     buy(line, line.count);

@@ -162,9 +162,10 @@ void TraceableShape::onTouchShape(const Touch& touch) {
 void TraceableShape::onTouchBackground(const Touch& touch) {
     if (pIsEditingPoints || !isPen(touch))
         return;
-    if (touch.moved())
+    if (touch.moved()) {
+        engine().input().releaseFocus();
         wrongTrace(Cause::MovedOutside);
-    else if (touch.phase == Touch::Phase::Ended)
+    } else if (touch.phase == Touch::Phase::Ended)
         wrongTrace(Cause::LiftedOutside);
 }
 
@@ -189,9 +190,6 @@ void TraceableShape::beginStroke(const Touch& touch) {
 
 void TraceableShape::extendStroke(Vec2 to) {
     auto& stroke = pKidPaths.back();
-    // Round at both ends, as a crayon leaves it.
-    if (stroke.size() == 1)
-        path().pKidLines.push_back(addAt<Circle>(stroke.back(), pStyle.inkWidth / 2, kInkColor));
     path().pKidLines.push_back(add<Line>(stroke.back(), to, pStyle.inkWidth, kInkColor));
     path().pKidLines.push_back(addAt<Circle>(to, pStyle.inkWidth / 2, kInkColor));
     stroke.push_back(to);
