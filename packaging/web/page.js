@@ -74,11 +74,15 @@
     return bytes;
   }
 
+  /// A pack opens with the length of its list of files, then the list, then the files.
   function install(pack, bytes) {
-    for (const [path, offset, length] of pack.files) {
+    const listed = new DataView(bytes.buffer, bytes.byteOffset).getUint32(0, true);
+    const files = JSON.parse(new TextDecoder().decode(bytes.subarray(4, 4 + listed)));
+    const start = 4 + listed;
+    for (const [path, offset, length] of files) {
       const full = DATA + '/' + path;
       Module.FS.mkdirTree(full.substring(0, full.lastIndexOf('/')));
-      Module.FS.writeFile(full, bytes.subarray(offset, offset + length), { canOwn: true });
+      Module.FS.writeFile(full, bytes.subarray(start + offset, start + offset + length), { canOwn: true });
     }
     packs.installed.add(pack.name);
   }

@@ -4,15 +4,20 @@
 The first pack holds what the splashes and the menus read (packaging/web/first.txt); then come the rest of the
 content and the voices of each language, which the page fetches as the app runs. Each pack is named by a
 digest of what it holds, so that a browser's copy of an unchanged pack stays good, and the offline copy is
-named by a digest of everything."""
+named by a digest of everything.
+
+A pack is the length of its list of files (four bytes, little-endian), that list in JSON, each entry a path, an
+offset and a length within what follows, and then the files one after the other. Beside every file that
+compresses, a .gz copy is laid for hosts that serve such copies as they are (tools/web/serve.py does)."""
 
 import argparse
-import fnmatch
+import gzip
 import hashlib
 import json
 import os
 import re
 import shutil
+import struct
 import sys
 
 PAGE_FILES = ["index.html", "page.js", "page.css", "manifest.webmanifest"]
@@ -68,13 +73,24 @@ def write_pack(data, out, name, files, language):
         entries.append([path, len(blob), len(bytes_)])
         blob += bytes_
         digest.update(path.encode() + b"\0" + bytes_)
+    listing = json.dumps(entries, separators=(",", ":")).encode()
     file = "{}-{}.pack".format(name, digest.hexdigest()[:12])
     with open(os.path.join(out, file), "wb") as target:
-        target.write(blob)
-    pack = {"name": name, "file": file, "bytes": len(blob), "files": entries}
+        target.write(struct.pack("<I", len(listing)) + listing + blob)
+    pack = {"name": name, "file": file, "bytes": 4 + len(listing) + len(blob)}
     if language:
         pack["language"] = language
     return pack
+
+
+def compress(out, name):
+    """Lays a .gz copy beside a file that it makes smaller by a tenth at least."""
+    with open(os.path.join(out, name), "rb") as source:
+        bytes_ = source.read()
+    packed = gzip.compress(bytes_, compresslevel=9, mtime=0)
+    if len(packed) < 0.9 * len(bytes_):
+        with open(os.path.join(out, name + ".gz"), "wb") as target:
+            target.write(packed)
 
 
 def main():
@@ -115,6 +131,10 @@ def main():
     worker = worker.replace("@VERSION@", everything.hexdigest()[:16]).replace("@SHELL@", json.dumps(precached))
     with open(os.path.join(arguments.out, "sw.js"), "w", encoding="utf-8") as target:
         target.write(worker)
+
+    for name in os.listdir(arguments.out):
+        if not name.endswith(".png"):
+            compress(arguments.out, name)
 
     first_bytes = packs[0]["bytes"]
     total = sum(pack["bytes"] for pack in packs)

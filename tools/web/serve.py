@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Serves the web edition's site on this machine only, as any static host would."""
+"""Serves the web edition's site on this machine only, as any static host would: a file's .gz copy goes to a
+browser that takes it, marked as such."""
 
 import argparse
 import functools
@@ -8,6 +9,20 @@ import os
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
+    def send_head(self):
+        path = self.translate_path(self.path)
+        packed = path + ".gz"
+        if "gzip" not in self.headers.get("Accept-Encoding", "") or not os.path.isfile(packed):
+            return super().send_head()
+        with open(packed, "rb") as probe:
+            length = os.fstat(probe.fileno()).st_size
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(length))
+        self.end_headers()
+        return open(packed, "rb")
+
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
                       ".webmanifest": "application/manifest+json", ".pack": "application/octet-stream"}
 
