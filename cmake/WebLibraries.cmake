@@ -35,12 +35,16 @@ endfunction()
 
 daybook_web_library(PkgConfig::SDL INCLUDES "" /SDL2 /freetype2
     LIBRARIES libSDL2_ttf.a libfreetype.a libSDL2.a)
+# Not emcc's own SDL, which it would add otherwise.
+target_link_options(PkgConfig::SDL INTERFACE -sUSE_SDL=0 -sUSE_SDL_TTF=0)
 daybook_web_library(PkgConfig::CODECS INCLUDES "" /libpng16
     LIBRARIES libpng16.a libjpeg.a libmpg123.a libz.a)
 daybook_web_library(box2d::box2d INCLUDES "" LIBRARIES libbox2d.a)
 # WebGL 2 is OpenGL ES 3.0, and the browser's runtime supplies it.
 add_library(PkgConfig::GLES INTERFACE IMPORTED GLOBAL)
-target_link_options(PkgConfig::GLES INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
+# The renderer needs no extension, and enabling each that the browser has takes long in some.
+target_link_options(PkgConfig::GLES INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0)
 
 add_library(fmt::fmt INTERFACE IMPORTED GLOBAL)
 target_include_directories(fmt::fmt SYSTEM INTERFACE "${headers}")

@@ -356,7 +356,13 @@
   if ('serviceWorker' in navigator && location.protocol !== 'file:')
     navigator.serviceWorker.register('sw.js').catch((failure) => log('No offline copy: ' + failure));
 
-  const index = fetch('packs.json').then((response) => response.json());
+  // The first pack is fetched at once, beside the program, and unpacked once the program is there.
+  const index = fetch('packs.json').then((response) => response.json()).then((list) => {
+    packs.list = list.packs;
+    watched = [packs.list[0]];
+    return list;
+  });
+  const firstPack = index.then((list) => fetchPack(list.packs[0], () => showProgress(watched)));
 
   window.Module = {
     canvas: byId('canvas'),
@@ -368,11 +374,12 @@
         Module.ENV.XDG_DATA_HOME = DOCUMENTS;
         Module.ENV.XDG_CACHE_HOME = CACHE;
         dependOn('documents', mountDocuments);
-        dependOn('first pack', (done) => index.then((list) => {
-          packs.list = list.packs;
-          watched = [packs.list[0]];
-          return loadPack(packs.list[0]).then(done);
-        }).catch((failure) => log('No content: ' + failure.message)));
+        dependOn('first pack', (done) => firstPack.catch(() => null).then((bytes) => {
+          if (bytes)
+            install(packs.list[0], bytes);
+          // Not to be had at first: the page tries again as it would for any pack.
+          return bytes ? done() : loadPack(packs.list[0]).then(done);
+        }));
         dependOn('sound', startSound);
       },
     ],
