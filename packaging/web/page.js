@@ -46,7 +46,9 @@
 
   function showProgress(list) {
     const share = Math.min(1, receivedBytes(list) / Math.max(1, packBytes(list)));
-    byId('progress').setAttribute('width', String(Math.round(274 * share)));
+    byId('progress').setAttribute('width', String(Math.round(272 * share)));
+    // From behind the hill to high in the sky.
+    byId('sun').setAttribute('transform', 'translate(200 ' + Math.round(190 - 130 * share) + ')');
   }
 
   async function fetchPack(pack, onProgress) {
