@@ -214,14 +214,18 @@
     const push = event.accelerationIncludingGravity;
     if (!push || push.x === null || push.y === null || push.z === null)
       return;
-    // The push along the screen's own axes, in g: the device's axes turned as the screen is turned. Apple's
-    // browsers report it the other way round.
+    // The games read the axes of a tall device held on its side, its top to the left, as tilt sensors report
+    // them there: along its height the screen's horizontal axis. So the push is turned to the screen as the
+    // screen is turned, and then to those axes, which holds on tablets that are wide by nature too. Apple's
+    // browsers report the push the other way round. In units of g.
     const sign = platform() === 2 ? -1 : 1;
     const angle = (screenAngle() * Math.PI) / 180;
     const x = (sign * push.x) / STANDARD_GRAVITY;
     const y = (sign * push.y) / STANDARD_GRAVITY;
     const z = (sign * push.z) / STANDARD_GRAVITY;
-    motion.latest = [x * Math.cos(angle) - y * Math.sin(angle), x * Math.sin(angle) + y * Math.cos(angle), z];
+    const acrossScreen = x * Math.cos(angle) - y * Math.sin(angle);
+    const upScreen = x * Math.sin(angle) + y * Math.cos(angle);
+    motion.latest = [upScreen, -acrossScreen, z];
     motion.fresh = true;
     motion.heard = true;
   }
