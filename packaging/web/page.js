@@ -356,6 +356,11 @@
     status: () => ({ installed: [...packs.installed], all: packs.list.length, storageRefused: storage.refused }),
   };
 
+  // An app on the home screen asks that its documents be kept however full the device becomes; a browser grants
+  // that to such an app without asking the user, who could not read the question.
+  if (navigator.storage && navigator.storage.persist &&
+      matchMedia('(display-mode: fullscreen), (display-mode: standalone)').matches)
+    navigator.storage.persist().catch(() => {});
   window.addEventListener('devicemotion', onMotion);
   window.addEventListener('contextmenu', (event) => event.preventDefault());
   guardHistory();
