@@ -1,6 +1,7 @@
 #include "engine/system/accelerometer.hpp"
 
 #include "engine/base/duration.hpp"
+#include "engine/input/input.hpp"
 
 #include <cmath>
 
@@ -24,6 +25,14 @@ Tilt TiltFilter::take(const Reading& reading) {
     const bool isShake = jolt > kShakeForce && pFramesToNextShake == 0;
     pFramesToNextShake = isShake ? kFramesBetweenShakes : std::max(pFramesToNextShake - 1, 0);
     return {{-steady[0], -steady[1]}, isShake};
+}
+
+void Accelerometer::feed(Input& input) {
+    if (const auto tilt = read()) {
+        input.reportGravity(tilt->gravity);
+        if (tilt->isShake)
+            input.reportShake();
+    }
 }
 
 } // namespace daybook

@@ -8,6 +8,8 @@
 
 namespace daybook {
 
+class Input;
+
 /// Tells gravity and shakes apart in the readings of a sensor, taken once a frame.
 class TiltFilter {
 public:
@@ -31,6 +33,8 @@ public:
     bool exists() const;
     /// Once a frame. Nothing without a sensor.
     std::optional<Tilt> read();
+    /// Once a frame: hands what `read` gives to the engine's input.
+    void feed(Input& input);
 
 private:
     /// What the platform reads from.

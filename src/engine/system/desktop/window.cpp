@@ -70,17 +70,6 @@ Window::Window(const WindowOptions& options) {
     pEvents = std::make_unique<SdlEvents>(*pSurface);
 }
 
-Window::~Window() {
-    pEvents.reset();
-    pAccelerometer.reset();
-    pSurface.reset();
-    SDL_Quit();
-}
-
-Size Window::pixels() const {
-    return pSurface->pixels();
-}
-
 Device Window::device() const {
     Device device{.hasAccelerometer = pAccelerometer->exists(), .id = machineId()};
     device.setLocale(userLocale());
@@ -99,11 +88,7 @@ void Window::run(Engine& engine) {
         for (SDL_Event event; SDL_PollEvent(&event);)
             if (!pEvents->handle(event, engine) && event.type == SDL_QUIT)
                 engine.requestExit();
-        if (const auto tilt = pAccelerometer->read()) {
-            engine.input().reportGravity(tilt->gravity);
-            if (tilt->isShake)
-                engine.input().reportShake();
-        }
+        pAccelerometer->feed(engine.input());
 
         const auto now = Clock::now();
         for (due = std::max(due, now - frameTime * (kMostStepsPerDrawing - 1)); due <= now; due += frameTime)

@@ -75,11 +75,7 @@ private:
             pEngine.input().reportKey({"back", Key::Phase::Down});
             pEngine.input().reportKey({"back", Key::Phase::Up});
         }
-        if (const auto tilt = pAccelerometer.read()) {
-            pEngine.input().reportGravity(tilt->gravity);
-            if (tilt->isShake)
-                pEngine.input().reportShake();
-        }
+        pAccelerometer.feed(pEngine.input());
 
         const double now = emscripten_get_now();
         bool hasStepped = false;
@@ -118,17 +114,6 @@ Window::Window(const WindowOptions& options) {
                                          options.title.c_str());
     pAccelerometer = std::make_unique<Accelerometer>();
     pEvents = std::make_unique<SdlEvents>(*pSurface);
-}
-
-Window::~Window() {
-    pEvents.reset();
-    pAccelerometer.reset();
-    pSurface.reset();
-    SDL_Quit();
-}
-
-Size Window::pixels() const {
-    return pSurface->pixels();
 }
 
 Device Window::device() const {
