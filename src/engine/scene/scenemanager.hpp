@@ -1,7 +1,8 @@
 // Shows one scene at a time, and at most one overlay above it.
 //
 // A change runs: overlay hidden; the old scene's `willHide`; fade out; `didHide`; the new scene's `create`
-// unless it was only hidden; `willShow`; fade in; `didShow`. Touches are ignored meanwhile.
+// unless it was only hidden; `willShow`; fade in; `didShow`. Touches are ignored meanwhile. The first scene
+// has nothing to fade out: it is made and shown at the start, under a black curtain for the first half.
 #pragma once
 
 #include "engine/scene/scene.hpp"
@@ -63,6 +64,8 @@ private:
         Request request;
         Duration start;
         bool hasSwapped = false;
+        /// No scene was shown: the first half is black.
+        bool fromNothing = false;
     };
     struct OverlayFade {
         Duration start;
