@@ -40,7 +40,8 @@ void ColourAsReference::addColorButton(const XmlNode& menuXML, const XmlNode& bu
 
     const int number = static_cast<int>(pButtons.size());
     makeButton(*group, {.when = [this, number] { return pSelectedColor != number; },
-                        .onRelease = [this, number] { onSelectColor(number); }});
+                        .onRelease = [this, number] { onSelectColor(number); },
+                        .consumes = false});
 }
 
 void ColourAsReference::nextIteration() {
