@@ -141,11 +141,14 @@ TEST_F(Books, ABadSceneIsNamedAndLeavesAWayBack) {
 
 TEST_F(Books, ABookThatCannotBeReadHasNoScenes) {
     writeResource("books/torn/scenes.xml", "<book><scenes>");
-    for (const char* folder : {"books/none/", "books/torn/"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"books/none/", "[Book Manager] - Error: Book file doesn't exist: books/none/scenes.xml"},
+        {"books/torn/", "XmlParser: unclosed scenes"}};
+    for (const auto& [folder, complaint] : cases) {
         loadBook(plainScene("one"));
         book().loadFromFile("scenes.xml", folder);
         book().gotoScene("one");
-        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(folder), HasSubstr("Scene not found")));
+        EXPECT_THAT(takeErrors(), ElementsAre(complaint, HasSubstr("Scene not found")));
         EXPECT_FALSE(engine().scenes().isChanging());
     }
 }

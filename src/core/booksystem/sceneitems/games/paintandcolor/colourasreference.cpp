@@ -84,8 +84,10 @@ void ColourAsReference::buildDrawing(const XmlNode& drawingXML) {
 }
 
 Ref<PaintedDrawing> ColourAsReference::createPaintObject(Group& parent, const XmlNode& drawingXML) const {
-    if (!drawingXML)
-        throw Error("Object XML is empty: {} is missing or holds no <drawing>", drawingFile(".xml").name);
+    if (!drawingXML) {
+        engine().log().print("Object XML is empty");
+        throw Error("{} is missing or holds no <drawing>", drawingFile(".xml").name);
+    }
     const auto drawing = parent.add<PaintedDrawing>(drawingXML, file(""));
     drawing->setScale(pCurrentEntry.number("scalefactor", 1));
     return drawing;
