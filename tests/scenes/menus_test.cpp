@@ -57,8 +57,7 @@ TEST_F(Menus, TheSplashesLeadToTheMainMenuByThemselves) {
 TEST_F(Menus, TheBackArrowNeverShowsOnTheMakersSplash) {
     launch();
     const Duration start = engine().now();
-    while (scene() != "scenes.licensesplash") {
-        step();
+    for (; scene() != "scenes.licensesplash"; step()) {
         const Duration time = engine().now() - start;
         ASSERT_FALSE(shows("backbutton.png")) << time;
         // The first half of the fade is black; then the splash comes out from under its curtain.
@@ -232,7 +231,7 @@ TEST_F(Menus, DamagedSplashesStillLeadOn) {
     writeResource("resource/splash/licensesplash/licensesplash.xml", "<layer/>");
     launch();
     waitForScene("scenes.mainmenu");
-    EXPECT_THAT(takeErrors(), Contains(HasSubstr("XmlParser: unclosed layer")));
+    EXPECT_THAT(takeErrors(), Contains("resource/splash/mbtsplash.xml: XmlParser: unclosed layer"));
 }
 
 TEST_F(Menus, ADamagedBookMenuLeadsBackToAWorkingMainMenu) {

@@ -137,6 +137,9 @@ bool SceneManager::gotoScene(const std::string& name, SceneChange change) {
     if (!isDefined(name))
         return false;
     pRequest = Request{name, std::move(change)};
+    // The first scene is there before the next picture is drawn, whenever that is.
+    if (!pCurrent && !pChange)
+        beginChange();
     return true;
 }
 
