@@ -29,7 +29,13 @@ XmlNode loadFile(Engine& engine, const File& file) {
         engine.log().print("XmlParser: cannot open\t{}\t{}", file.name, whyUnread(engine.files(), file));
         return {};
     }
-    return ParseXmlText(*text, file.name, [&](const std::string& line) { engine.log().print("{}", line); });
+    try {
+        return ParseXmlText(*text, file.name,
+                            [&](const std::string& line) { engine.log().print("{}", line); });
+    } catch (const Error& failure) {
+        // The reader's own words, after the file that they are about.
+        throw Error("{}: {}", file.name, failure.what());
+    }
 }
 
 XmlNode loadElement(Engine& engine, const File& file, std::string_view name) {

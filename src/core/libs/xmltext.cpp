@@ -130,8 +130,7 @@ private:
         if (tag.kind == Tag::Kind::Empty)
             return;
         if (pOpen.size() > kMaxDepth)
-            throw Error("XmlParser: nested too deeply at {}{}", tag.name,
-                        pFile.empty() ? "" : " in " + pFile);
+            throw Error("XmlParser: nested too deeply at {}", tag.name);
         pOpen.push_back(node);
     }
 

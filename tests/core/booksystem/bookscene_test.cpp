@@ -143,7 +143,7 @@ TEST_F(Books, ABookThatCannotBeReadHasNoScenes) {
     writeResource("books/torn/scenes.xml", "<book><scenes>");
     const std::pair<const char*, const char*> cases[] = {
         {"books/none/", "[Book Manager] - Error: Book file doesn't exist: books/none/scenes.xml"},
-        {"books/torn/", "XmlParser: unclosed scenes"}};
+        {"books/torn/", "books/torn/scenes.xml: XmlParser: unclosed scenes"}};
     for (const auto& [folder, complaint] : cases) {
         loadBook(plainScene("one"));
         book().loadFromFile("scenes.xml", folder);

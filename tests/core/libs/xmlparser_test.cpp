@@ -10,6 +10,7 @@ namespace {
 TEST(XmlFiles, AFileThatCannotBeOpenedIsNothingAndTheLogSaysWhy) {
     Sandbox sandbox;
     sandbox.put("data/books/day/scenes.xml", "<book/>");
+    sandbox.put("data/books/torn/scenes.xml", "<book><scenes>");
     Engine engine({.directories = sandbox.directories()});
     std::vector<std::string> printed;
     engine.log().output = [&](const std::string& line) { printed.push_back(line); };
@@ -25,6 +26,10 @@ TEST(XmlFiles, AFileThatCannotBeOpenedIsNothingAndTheLogSaysWhy) {
         EXPECT_FALSE(loadFile(engine, file));
         EXPECT_EQ(printed.back(), fmt::format("XmlParser: cannot open\t{}\t{}", file.name, reason));
     }
+    // One that cannot be read names itself before what the reader found.
+    EXPECT_THAT(
+        [&] { loadFile(engine, "books/torn/scenes.xml"); },
+        testing::ThrowsMessage<Error>(testing::StrEq("books/torn/scenes.xml: XmlParser: unclosed scenes")));
     EXPECT_THAT(engine.log().takeErrors(), testing::IsEmpty());
 }
 

@@ -44,7 +44,7 @@ TEST(XmlText, BrokenDocumentsAreErrorsThatNameTheElement) {
         {"</a>", "XmlParser: nothing to close with a"},
         {"<a><b></a>", "XmlParser: unclosed a"},
         {"<a><b x='", "XmlParser: unclosed a"},
-        {deep, "XmlParser: nested too deeply at g in f.xml"},
+        {deep, "XmlParser: nested too deeply at g"},
     };
     for (const auto& broken : cases)
         EXPECT_THAT([&] { ParseXmlText(broken.first, "f.xml"); }, ThrowsMessage<Error>(StrEq(broken.second)));
