@@ -132,6 +132,8 @@ void Album::gotoPage(int number) {
     putLiftedInSlots();
     pPageGroup.discard();
     pPageGroup = view().addAt<Group>(screen().center());
+    // The page spans the whole canvas, whatever its pictures cover.
+    pPageGroup->add<Rect>(kDesignCanvas)->alpha = 0;
     const AlbumPage& page = pPages[number - 1];
     addToPage(page.base);
     for (const AlbumPicture& picture : page.stickers)

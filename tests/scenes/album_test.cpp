@@ -150,6 +150,9 @@ TEST_F(StickerAlbum, PagesGoRoundAndTheLastOneShownIsRememberedForTheRun) {
     turn("leftarrow.png");
     EXPECT_TRUE(showsPage(20));
     EXPECT_FALSE(showsPage(1));
+    // A page covers the canvas, though its picture is smaller.
+    EXPECT_EQ(find(pages.at(19).base.file)->parent()->contentBounds(),
+              Bounds::around(screenCenter(), {1332, 960}));
 
     tap("backbutton.png");
     waitForScene("scenes.mainmenu");

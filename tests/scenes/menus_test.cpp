@@ -1,6 +1,7 @@
 #include "core/ads/adshook.hpp"
 #include "core/libs/navigationbuttons/loading.hpp"
 #include "core/usersmanagement/progressmanager.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/system/links.hpp"
 #include "scenes/submenu.hpp"
 #include "support/journey.hpp"
@@ -50,6 +51,24 @@ TEST_F(Menus, TheSplashesLeadToTheMainMenuByThemselves) {
     waitForScene("scenes.mainmenu", 1s);
     EXPECT_FALSE(shows("backbutton.png"));
     snap("mainmenu");
+}
+
+// The back button stands above every scene, and the first splash hides it only once it is made.
+TEST_F(Menus, TheBackArrowNeverShowsOnTheMakersSplash) {
+    launch();
+    const Duration start = engine().now();
+    for (; scene() != "scenes.licensesplash"; step()) {
+        const Duration time = engine().now() - start;
+        ASSERT_FALSE(shows("backbutton.png")) << time;
+        // The first half of the fade is black; then the splash comes out from under its curtain.
+        if (time < 150ms) {
+            const Bitmap screen = engine().renderer().screenshot();
+            for (std::size_t pixel = 0; pixel < screen.pixels.size(); pixel += 4)
+                ASSERT_EQ(screen.pixels[pixel] | screen.pixels[pixel + 1] | screen.pixels[pixel + 2], 0)
+                    << time;
+        }
+        ASSERT_LT(time, 5s);
+    }
 }
 
 TEST_F(Menus, AChildTravelsFromTheSplashToEveryBookAndBack) {
@@ -212,7 +231,7 @@ TEST_F(Menus, DamagedSplashesStillLeadOn) {
     writeResource("resource/splash/licensesplash/licensesplash.xml", "<layer/>");
     launch();
     waitForScene("scenes.mainmenu");
-    EXPECT_THAT(takeErrors(), Contains(HasSubstr("mbtsplash.xml")));
+    EXPECT_THAT(takeErrors(), Contains("resource/splash/mbtsplash.xml: XmlParser: unclosed layer"));
 }
 
 TEST_F(Menus, ADamagedBookMenuLeadsBackToAWorkingMainMenu) {

@@ -25,7 +25,6 @@ void AdsManager::show(const std::string& type, const std::string& placement, Cal
     pCallbacks.push_back(std::move(callback));
     if (source == Source::CrossPromotion)
         return pCrossPromotion.show(typeOrDefault(type));
-    pAskedOfPlugin = typeOrDefault(type);
     pMediation->show(typeOrDefault(type), placementOrDefault(placement));
 }
 
@@ -62,17 +61,13 @@ void AdsManager::adListenerMediation(const AdEvent& event) {
                                  {"ad_type", event.type},
                                  {"scene", getCurrentSceneName(engine())}});
     };
-    // A failure to load some other ad does not end the one that is showing.
-    const bool isAboutRequest = pAskedOfPlugin && (event.type.empty() || event.type == pAskedOfPlugin);
-
     if (event.phase == AdPhase::Displayed || event.phase == AdPhase::PlaybackBegan)
         count("ad_impression_custom");
     else if (event.phase == AdPhase::Clicked)
         count("ad_click_custom");
+    // A failure is only logged: the plug-in ends an ad that it could not show by closing it.
     else if (event.isClosing())
         onClosed(event);
-    else if (event.phase == AdPhase::Failed && isAboutRequest)
-        answer();
 }
 
 void AdsManager::adListenerCrosspromotion(const AdEvent& event) {
@@ -105,7 +100,6 @@ void AdsManager::restartTimer() {
 }
 
 void AdsManager::answer() {
-    pAskedOfPlugin.reset();
     for (const Callback& callback : std::exchange(pCallbacks, {}))
         engine().log().guard(callback);
 }

@@ -27,8 +27,6 @@ private:
     double pCrossPromotionProb;
     /// Those of the requests whose ad is not over.
     std::vector<Callback> pCallbacks;
-    /// The type of the ad that the plug-in was asked to show and has not closed.
-    std::optional<std::string> pAskedOfPlugin;
 };
 
 } // namespace daybook

@@ -19,9 +19,10 @@ void BookManager::loadFromFile(const std::string& fileName, std::string resource
 
 void BookManager::readBook(const std::string& fileName) {
     const File file{pResourcesPath + fileName, pBasePath};
-    if (!pApp.engine().files().exists(file))
-        throw Error("[Book Manager] - Error: Book file doesn't exist: \t{}", file.name);
-    pBookXML = loadElement(pApp.engine(), file, "book");
+    const XmlNode root = loadFile(pApp.engine(), file);
+    if (!root)
+        throw Error("[Book Manager] - Error: Book file doesn't exist: {}", file.name);
+    pBookXML = root.requireChild("book");
     pId = pBookXML.attribute("id", "");
     pAuthor = pBookXML.child("author");
     pTitle = pBookXML.child("title");

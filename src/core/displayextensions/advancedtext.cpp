@@ -49,10 +49,10 @@ Ref<AdvancedText> newAdvancedText(Group& parent, Vec2 at, AdvancedTextOptions op
     return parent.addAt<AdvancedText>(at, std::move(options));
 }
 
-Ref<Group> newTextOutline(Group& parent, const std::string& text, const TextStyle& style, TextStroke stroke) {
-    constexpr Vec2 kDirections[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+Ref<Group> newTextOutline(Group& parent, const std::string& text, const TextStyle& style, TextStroke stroke,
+                          const OutlineOrder& order) {
     Ref<Group> outline = parent.add<AnchoredGroup>();
-    for (const Vec2 direction : kDirections)
+    for (const Vec2 direction : order)
         outline->addAt<Text>(direction * stroke.width, text, style, stroke.strokeColor);
     return outline;
 }

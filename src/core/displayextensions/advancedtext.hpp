@@ -4,6 +4,8 @@
 #include "engine/display/group.hpp"
 #include "engine/display/text.hpp"
 
+#include <array>
+
 namespace daybook {
 
 struct TextStroke {
@@ -48,7 +50,17 @@ private:
 
 Ref<AdvancedText> newAdvancedText(Group& parent, Vec2 at, AdvancedTextOptions options);
 
+/// Where the copies of an outline go, in the order in which they are made, as multiples of its width.
+using OutlineOrder = std::array<Vec2, 8>;
+/// The four sides, then the corners two by two across.
+inline constexpr OutlineOrder kOutlineAcross{
+    {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}}};
+/// The four sides, then the corners one after the other, round.
+inline constexpr OutlineOrder kOutlineRound{
+    {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, -1}, {-1, 1}}};
+
 /// Eight copies of a text around `parent`'s origin, which make an outline for the text laid over them.
-Ref<Group> newTextOutline(Group& parent, const std::string& text, const TextStyle& style, TextStroke stroke);
+Ref<Group> newTextOutline(Group& parent, const std::string& text, const TextStyle& style, TextStroke stroke,
+                          const OutlineOrder& order = kOutlineAcross);
 
 } // namespace daybook

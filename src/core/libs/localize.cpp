@@ -42,8 +42,7 @@ void Localizer::init() {
         Translations& translations = pStrings[*source];
         translations[sourceLanguage] = *source;
         for (const XmlNode& translation : entry.child("translations").children("translation"))
-            if (translation.value())
-                translations[translation.attribute("lang", "")] = translation.text();
+            translations[translation.attribute("lang", "")] = translation.text();
     }
 }
 

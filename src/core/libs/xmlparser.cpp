@@ -3,15 +3,39 @@
 #include "core/libs/xmltext.hpp"
 #include "engine/engine.hpp"
 
+#include <filesystem>
+
 namespace daybook {
+namespace {
+
+/// Why a file that could not be read could not be.
+const char* whyUnread(const Files& files, const File& file) {
+    if (!Files::isSafe(file.name))
+        return "the name leads out of the app's folders";
+    std::error_code failure;
+    const auto status = std::filesystem::status(files.path(file), failure);
+    if (!std::filesystem::exists(status))
+        return "there is no such file";
+    if (std::filesystem::is_directory(status))
+        return "it is a folder";
+    return "it cannot be read";
+}
+
+} // namespace
 
 XmlNode loadFile(Engine& engine, const File& file) {
     const auto text = engine.files().read(file);
     if (!text) {
-        engine.log().print("XmlParser: cannot open\t{}", file.name);
+        engine.log().print("XmlParser: cannot open\t{}\t{}", file.name, whyUnread(engine.files(), file));
         return {};
     }
-    return ParseXmlText(*text, file.name, [&](const std::string& line) { engine.log().print("{}", line); });
+    try {
+        return ParseXmlText(*text, file.name,
+                            [&](const std::string& line) { engine.log().print("{}", line); });
+    } catch (const Error& failure) {
+        // The reader's own words, after the file that they are about.
+        throw Error("{}: {}", file.name, failure.what());
+    }
 }
 
 XmlNode loadElement(Engine& engine, const File& file, std::string_view name) {

@@ -119,7 +119,7 @@ public:
             pPosition = tag->end;
         }
         if (pOpen.size() > 1)
-            fail("unclosed", pOpen.back().name());
+            throw Error("XmlParser: unclosed {}", pOpen.back().name());
         return pOpen.front();
     }
 
@@ -131,23 +131,19 @@ private:
         if (tag.kind == Tag::Kind::Empty)
             return;
         if (pOpen.size() > kMaxDepth)
-            fail("nested too deeply at", tag.name);
+            throw Error("XmlParser: nested too deeply at {}", tag.name);
         pOpen.push_back(node);
     }
 
     void close(std::string_view name) {
         if (pOpen.size() == 1)
-            fail("nothing to close with", name);
+            throw Error("XmlParser: nothing to close with {}", name);
         if (pOpen.back().name() != name && pWarn) {
             pWarn(fmt::format("XMLError \t{}", name));
             pWarn(fmt::format("XmlParser: trying to close \t{}\t with \t{}\tat character\t{}",
                               pOpen.back().name(), name, pPosition + 1));
         }
         pOpen.pop_back();
-    }
-
-    [[noreturn]] void fail(std::string_view what, std::string_view name) const {
-        throw Error("XmlParser: {} {}{}", what, name, pFile.empty() ? "" : " in " + pFile);
     }
 
     const std::string& pFile;

@@ -137,6 +137,9 @@ bool SceneManager::gotoScene(const std::string& name, SceneChange change) {
     if (!isDefined(name))
         return false;
     pRequest = Request{name, std::move(change)};
+    // The first scene is there before the next picture is drawn, whenever that is.
+    if (!pCurrent && !pChange)
+        beginChange();
     return true;
 }
 
@@ -156,12 +159,21 @@ void SceneManager::beginChange() {
     pRequest.reset();
     pChange = Change{std::move(request), pEngine.now()};
     hideOverlay();
-    call(pCurrent, &Scene::willHide);
+    if (pCurrent) {
+        call(pCurrent, &Scene::willHide);
+        return;
+    }
+    // Nothing to fade out: the screen is black already. The first scene is made at once, behind the curtain,
+    // so that what its making hides above every scene (the back button) never shows on that black.
+    pChange->fromNothing = true;
+    pCurtain->alpha = 1;
+    pChange->hasSwapped = true;
+    swapScenes(Request(pChange->request));
 }
 
 void SceneManager::advanceChange() {
     const double done = progress(pChange->start, pChange->request.change.fade, pEngine.now());
-    pCurtain->alpha = 1 - std::abs(2 * done - 1);
+    pCurtain->alpha = pChange->fromNothing && done < 0.5 ? 1 : 1 - std::abs(2 * done - 1);
     if (done >= 0.5 && !std::exchange(pChange->hasSwapped, true))
         swapScenes(Request(pChange->request));
     if (done >= 1) {

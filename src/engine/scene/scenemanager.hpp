@@ -1,7 +1,8 @@
 // Shows one scene at a time, and at most one overlay above it.
 //
 // A change runs: overlay hidden; the old scene's `willHide`; fade out; `didHide`; the new scene's `create`
-// unless it was only hidden; `willShow`; fade in; `didShow`. Touches are ignored meanwhile.
+// unless it was only hidden; `willShow`; fade in; `didShow`. Touches are ignored meanwhile. The first scene
+// has nothing to fade out: it is made at once, and stays under a black curtain for the first half.
 #pragma once
 
 #include "engine/scene/scene.hpp"
@@ -26,8 +27,8 @@ public:
     std::vector<std::string> definedNames() const;
 
     /// The change begins at the end of this frame, or after the one that is running; the latest request wins.
-    /// A change to the current scene makes it afresh. An unknown name is recorded as an error and gives
-    /// false.
+    /// The first scene, with none before it, is made at once. A change to the current scene makes it afresh.
+    /// An unknown name is recorded as an error and gives false.
     bool gotoScene(const std::string& name, SceneChange change = {});
     bool isChanging() const { return pRequest || pChange; }
 
@@ -67,6 +68,8 @@ private:
         Request request;
         Duration start;
         bool hasSwapped = false;
+        /// No scene was shown: the first half is black.
+        bool fromNothing = false;
     };
     struct OverlayFade {
         Duration start;

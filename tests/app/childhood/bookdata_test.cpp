@@ -22,8 +22,9 @@ void collect(const XmlNode& node, std::set<std::string>& ids, std::vector<XmlNod
 }
 
 // An action that is meant for the item itself names it, or names nothing: empty brackets name no item at all,
-// and a tapped character that should wave would stand still.
-TEST_F(BookData, EveryActionOnAnItemNamesOneInItsScene) {
+// and a tapped character that should wave would stand still. An animation that is queued is told how long
+// it waits.
+TEST_F(BookData, EveryActionOnAnItemNamesOneInItsSceneAndEveryQueuedAnimationItsDelay) {
     const std::set<std::string> onItems{
         "show",        "hide",          "stopTransitions",   "play",         "playRandomLoop",
         "stop",        "setAnimation",  "addAnimation",      "startEmitter", "pauseEmitter",
@@ -40,7 +41,11 @@ TEST_F(BookData, EveryActionOnAnItemNamesOneInItsScene) {
             collect(scene, ids, acting);
             for (const XmlNode& item : acting)
                 for (const ActionRecord& action :
-                     parseActions(item.requireAttribute("actions"), item.attribute("id"), engine().log()))
+                     parseActions(item.requireAttribute("actions"), item.attribute("id"), engine().log())) {
+                    if (action.callback == "addAnimation") {
+                        EXPECT_TRUE(action.params.number(2)) << book << "/" << scene.requireAttribute("id")
+                                                             << ": " << actionsToString({action});
+                    }
                     if (onItems.contains(action.callback))
                         for (const std::string& target : action.affected) {
                             ++checked;
@@ -48,6 +53,7 @@ TEST_F(BookData, EveryActionOnAnItemNamesOneInItsScene) {
                                 << book << "/" << scene.requireAttribute("id") << ": " << action.callback
                                 << " on \"" << target << "\"";
                         }
+                }
         }
     }
     EXPECT_GT(checked, 50);

@@ -77,7 +77,9 @@ TEST_F(Ads, AnAdWaitsForInitAndTheGapAndItsRequestIsAnsweredOnce) {
     EXPECT_EQ(answers, 3);
     wait(100ms);
     request();
+    // A failure is no end: only the closing is.
     report(AdPhase::Failed);
+    EXPECT_EQ(answers, 3);
     report(AdPhase::Hidden);
     EXPECT_EQ(answers, 4);
     EXPECT_THAT(mediation->shown, ElementsAre("interstitial startgame", "interstitial startgame"));

@@ -2,6 +2,7 @@
 #include "core/config.hpp"
 #include "core/libs/localize.hpp"
 #include "core/libs/navigationbuttons/backbutton.hpp"
+#include "core/soundmanager.hpp"
 
 #include <filesystem>
 
@@ -54,6 +55,19 @@ TEST_F(Books, ASceneSendsItsStartEventsInOrderAndHidesTextLayersWhenAsked) {
     EXPECT_EQ(said(), "123");
     EXPECT_TRUE(findEvenHidden("words"));
     EXPECT_FALSE(shows("words"));
+}
+
+TEST_F(Books, APreloadedSoundIsItsFolderAndTheElementsTextAsItStands) {
+    play(image("star"), R"(<preloading>
+        <sound id="plain" iscommonresource="1">sound/meow.mp3</sound>
+        <sound id="padded" iscommonresource="1"> sound/meow.mp3</sound>
+        <sound id="filed" iscommonresource="1"><file>sound/meow.mp3</file></sound>
+        <speech id="spoken" iscommonresource="1">number1.mp3</speech>
+      </preloading>)");
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(EndsWith("resource/common/ sound/meow.mp3"), EndsWith("resource/common/")));
+    EXPECT_THAT(app().gSoundManager->getLoadedSounds(),
+                AllOf(IsSupersetOf({"plain", "spoken"}), Not(Contains("padded")), Not(Contains("filed"))));
 }
 
 TEST_F(Books, TiltShiftsEachLayerByItsDepth) {
@@ -127,11 +141,14 @@ TEST_F(Books, ABadSceneIsNamedAndLeavesAWayBack) {
 
 TEST_F(Books, ABookThatCannotBeReadHasNoScenes) {
     writeResource("books/torn/scenes.xml", "<book><scenes>");
-    for (const char* folder : {"books/none/", "books/torn/"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"books/none/", "[Book Manager] - Error: Book file doesn't exist: books/none/scenes.xml"},
+        {"books/torn/", "books/torn/scenes.xml: XmlParser: unclosed scenes"}};
+    for (const auto& [folder, complaint] : cases) {
         loadBook(plainScene("one"));
         book().loadFromFile("scenes.xml", folder);
         book().gotoScene("one");
-        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(folder), HasSubstr("Scene not found")));
+        EXPECT_THAT(takeErrors(), ElementsAre(complaint, HasSubstr("Scene not found")));
         EXPECT_FALSE(engine().scenes().isChanging());
     }
 }

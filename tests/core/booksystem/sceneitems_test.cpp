@@ -61,11 +61,20 @@ TEST_F(SceneItems, AnElasticButtonCallsOnceAfterItsLastReleaseAndMayDestroyItsel
 TEST_F(SceneItems, AButtonShowsItsPressUnlessDisabled) {
     writeResource("books/test/up.png", encodePng(blankBitmap({4, 4})));
     writeResource("books/test/down.png", encodePng(blankBitmap({4, 4})));
-    const auto layer = layerOf(R"(
-        <item type="button" id="go" left="600" top="400" width="200" height="80" path="ignored/">
-          <btnimage>up.png</btnimage><btnimageover>down.png</btnimageover>
-          <btnlabel colorover="#000000"><translation lang="en">Go</translation></btnlabel>
-        </item>)");
+    std::optional<SceneLayer> built;
+    const auto printed = printedBy([&] {
+        built.emplace(layerOf(R"(
+            <item type="button" id="go" left="600" top="400" width="200" height="80" path="elsewhere/"
+                  iscommonresource="1">
+              <btnimage>up.png</btnimage><btnimageover>down.png</btnimageover>
+              <btnlabel colorover="#000000"><translation lang="en">Go</translation></btnlabel>
+            </item>)"));
+    });
+    const SceneLayer& layer = *built;
+    // Its images are the layer's, though its own folder is the one that its element names.
+    EXPECT_EQ(layer.item<ButtonItem>("go")->pResourcePath, "elsewhere/");
+    EXPECT_THAT(printed, ElementsAre("[WARNING] - Cannot define a path to a common resource. At item.\tgo",
+                                     "[WARNING] - Using elsewhere/ as resource path"));
     down("go");
     EXPECT_TRUE(shows("down.png"));
     EXPECT_EQ(findText("Go")->color, kBlack);
@@ -96,10 +105,30 @@ TEST_F(SceneItems, ATextKeepsShadowOutlineAndLettersInThatOrder) {
     EXPECT_EQ(parts[2].as<Text>()->color, Color(1, 0, 0, 1));
     EXPECT_THAT(findAll<Text>(),
                 Contains(Truly([](const auto& text) { return text->text() == "7"; })).Times(10));
+    std::vector<Vec2> outline;
+    for (const auto& copy : parts[1].as<Group>()->children())
+        outline.push_back(copy->position);
+    EXPECT_THAT(outline, ElementsAre(Vec2{2, 0}, Vec2{-2, 0}, Vec2{0, 2}, Vec2{0, -2}, Vec2{2, 2},
+                                     Vec2{2, -2}, Vec2{-2, -2}, Vec2{-2, 2}));
 
+    // Made again in a group of its own, where the old one was.
     app()._->setLanguage("en");
+    const Ref<Group> old = rich->pDisplayGroup;
+    const auto& layerParts = old->parent()->children();
+    const auto placeOf = [&](const Ref<Group>& group) {
+        return std::ranges::find(layerParts, Ref<DisplayObject>(group)) - layerParts.begin();
+    };
+    const auto place = placeOf(old);
+    const Vec2 at = old->position;
     rich->rebuild();
+    EXPECT_FALSE(old);
+    EXPECT_EQ(placeOf(rich->pDisplayGroup), place);
+    EXPECT_EQ(rich->pDisplayGroup->position, at);
+    EXPECT_EQ(rich->pDisplayGroup->children().size(), 3u);
     EXPECT_EQ(rich->getText(), "one\ntwo");
+    EXPECT_EQ(layer.item<SimpleText>("rich"), rich);
+    EXPECT_THAT(findAll<Text>(),
+                Contains(Truly([](const auto& text) { return text->text() == "7"; })).Times(0));
 }
 
 TEST_F(SceneItems, AProgressBarFillsWithStarsFromItsPresentLevel) {

@@ -81,6 +81,12 @@ TEST_F(Instructions, TheDragHintGoesThereAndBackInTwiceItsDurationAnd1200ms) {
     EXPECT_THAT(fading->position, IsAt(667, 375));
     engine.advance(1100ms);
     EXPECT_THAT(staying->position, IsAt(0, 100));
+
+    // What `from` lacks is the centre's, and the caller learns it.
+    DragHintOptions halfGiven{.to = {0, 0}};
+    halfGiven.from.x = 100;
+    EXPECT_THAT(newDragHint(stage, halfGiven)->position, IsAt(100, 375));
+    EXPECT_EQ(halfGiven.from.y.value_or(0), 375);
 }
 
 TEST_F(Instructions, TheCircularHintSwingsAQuarterTurnWithItsHandUpright) {
@@ -96,6 +102,14 @@ TEST_F(Instructions, TheCircularHintSwingsAQuarterTurnWithItsHandUpright) {
         EXPECT_THAT(hand->localToContent(), IsAt(500, 400));
         engine.advance(1100ms);
     }
+
+    // Started again in mid-swing, it swings on from there, its hand upright once more.
+    engine.advance(700ms);
+    hint->hide();
+    hint->startAnimation();
+    engine.step();
+    EXPECT_NEAR(hint->rotation, 45, 1);
+    EXPECT_EQ(hand->rotation, 0);
 }
 
 TEST_F(Instructions, TheCutHintLeavesATrailOnlyOnItsWayOut) {
@@ -110,9 +124,16 @@ TEST_F(Instructions, TheCutHintLeavesATrailOnlyOnItsWayOut) {
     EXPECT_EQ(lines(), 0u);
     engine.advance(1s);
     EXPECT_GT(lines(), 0u);
+
+    // Hidden on its way out, it keeps its trail, unseen, and starts again from where the finger stopped.
+    const Vec2 stopped = hint->children().front()->position;
     hint->hide();
     engine.advance(1s);
-    EXPECT_EQ(lines(), 0u);
+    EXPECT_FALSE(hint->visible);
+    EXPECT_GT(lines(), 0u);
+    hint->startAnimation();
+    engine.advance(200ms);
+    EXPECT_EQ(hint->children().front()->position, stopped);
 }
 
 TEST_F(Instructions, TheTabletSwingsOrLeans) {

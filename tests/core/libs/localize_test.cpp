@@ -14,6 +14,7 @@ TEST_F(Texts, TheTableFallsBackToTheDefaultLanguageAndThenToTheSource) {
     sandbox.put("data/resource/strings.lan", R"(<strings originallanguage="es">
         <string><original>Idioma</original><translations>
             <translation lang="de">Sprache</translation><translation lang="en">Language</translation>
+            <translation lang="fr"></translation>
         </translations></string>
         <string><original>Idioma</original><translations><translation lang="ru">x</translation></translations></string>
         <string><original>Hola</original></string>
@@ -25,6 +26,7 @@ TEST_F(Texts, TheTableFallsBackToTheDefaultLanguageAndThenToTheSource) {
     EXPECT_EQ(app->_->t("Idioma"), "Sprache");
     EXPECT_EQ(app->_->t("Idioma", "es"), "Idioma");
     EXPECT_EQ(app->_->t("Idioma", "ru"), "Language");
+    EXPECT_EQ(app->_->t("Idioma", "fr"), "");
     EXPECT_EQ(app->_->t("Hola"), "Hola");
     EXPECT_EQ(app->_->t("Unknown"), "Unknown");
 }

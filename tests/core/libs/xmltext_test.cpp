@@ -36,15 +36,15 @@ TEST(XmlText, AWrongEndTagIsReportedAndClosesTheInnermostElement) {
     EXPECT_EQ(lines[1], "XmlParser: trying to close \tb\t with \ta\tat character\t7");
 }
 
-TEST(XmlText, BrokenDocumentsAreErrorsThatNameTheFile) {
+TEST(XmlText, BrokenDocumentsAreErrorsThatNameTheElement) {
     std::string deep;
     for (int i = 0; i < 100000; ++i)
         deep += "<g>";
     const std::pair<std::string, const char*> cases[] = {
-        {"</a>", "XmlParser: nothing to close with a in f.xml"},
-        {"<a><b></a>", "XmlParser: unclosed a in f.xml"},
-        {"<a><b x='", "XmlParser: unclosed a in f.xml"},
-        {deep, "XmlParser: nested too deeply at g in f.xml"},
+        {"</a>", "XmlParser: nothing to close with a"},
+        {"<a><b></a>", "XmlParser: unclosed a"},
+        {"<a><b x='", "XmlParser: unclosed a"},
+        {deep, "XmlParser: nested too deeply at g"},
     };
     for (const auto& broken : cases)
         EXPECT_THAT([&] { ParseXmlText(broken.first, "f.xml"); }, ThrowsMessage<Error>(StrEq(broken.second)));

@@ -32,7 +32,7 @@ void ButtonItem::build() {
 
 std::optional<File> ButtonItem::imageFile(std::string_view child) const {
     const XmlNode xml = pItemXML.child(child);
-    return xml ? std::optional(file(fileNameOf(xml))) : std::nullopt;
+    return xml ? std::optional<File>({pGivenResourcePath + fileNameOf(xml), pBasePath}) : std::nullopt;
 }
 
 void ButtonItem::setEnabled(bool enabled) {

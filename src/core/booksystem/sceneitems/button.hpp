@@ -18,9 +18,8 @@ public:
     bool pEnabled = true;
 
 private:
-    /// Its images lie in the layer's folder, whatever its element says.
-    std::string chooseResourcePath(const ItemSource& source) const override { return source.resourcePath; }
     void build() override;
+    /// In the folder that it was given, whatever its element says.
     std::optional<File> imageFile(std::string_view child) const;
 };
 

@@ -4,6 +4,8 @@
 #include "core/commonresources.hpp"
 #include "engine/engine.hpp"
 
+#include <algorithm>
+
 namespace daybook {
 
 SceneItemAbstract::SceneItemAbstract(App& app, std::string type)
@@ -27,6 +29,7 @@ void SceneItemAbstract::baseClassBuild(Group& parent, const ItemSource& source) 
     pItemXML = source.itemXML;
     pBasePath = source.basePath;
     pParentItem = source.parentItem;
+    pGivenResourcePath = source.resourcePath;
     pResourcePath = chooseResourcePath(source);
 
     pDisplayGroup = makeDisplayGroup(parent);
@@ -36,12 +39,42 @@ void SceneItemAbstract::baseClassBuild(Group& parent, const ItemSource& source) 
     }
     if (!pId.empty())
         pDisplayGroup->name = pId;
+    holdBy(*pDisplayGroup);
+}
+
+void SceneItemAbstract::holdBy(Group& group) {
     // This closure is what keeps the item alive.
-    pDisplayGroup->atEnd([self = shared_from_this()]() mutable {
+    group.atEnd([self = shared_from_this(), &group]() mutable {
+        if (self->pDisplayGroup.get() != &group)
+            return; // given up for a new one
         self->end();
         self->pParentItem = nullptr;
         self->engine().retire(std::move(self));
     });
+}
+
+void SceneItemAbstract::renewDisplayGroup() {
+    const Ref<Group> old = pDisplayGroup;
+    Group* parent = old ? old->parent() : nullptr;
+    if (!parent)
+        return;
+    const auto& siblings = parent->children();
+    const auto place = std::find(siblings.begin(), siblings.end(), Ref<DisplayObject>(old));
+    const std::size_t index = place - siblings.begin();
+
+    const Ref<Group> renewed = makeDisplayGroup(*parent);
+    parent->insert(*renewed, index);
+    renewed->name = old->name;
+    renewed->position = old->position;
+    renewed->scale = old->scale;
+    renewed->rotation = old->rotation;
+    renewed->anchor = old->anchor;
+    renewed->alpha = old->alpha;
+    renewed->visible = old->visible;
+    renewed->blend = old->blend;
+    pDisplayGroup = renewed;
+    holdBy(*renewed);
+    old->remove();
 }
 
 std::string SceneItemAbstract::chooseResourcePath(const ItemSource& source) const {

@@ -50,6 +50,8 @@ public:
     std::string pType;
     XmlNode pItemXML;
     std::string pResourcePath;
+    /// The folder given to build it, before its element had its say.
+    std::string pGivenResourcePath;
     Directory pBasePath = Directory::Resource;
     Ref<SceneItemAbstract> pParentItem;
     /// How the layout builder placed it.
@@ -66,12 +68,17 @@ protected:
     virtual void beforeBuild() {}
 
     void baseClassDestroy();
+    /// Puts a new, empty display group in the place of the old one, which goes with all in it and all that
+    /// listens to it.
+    void renewDisplayGroup();
 
     /// The image that `xml` names, at its "width" and "height", added to `parent`.
     Ref<Image> addImage(Group& parent, const XmlNode& xml) const;
 
 private:
     void baseClassBuild(Group& parent, const ItemSource& source);
+    /// The item lives as long as this group is its display group.
+    void holdBy(Group& group);
 
     App& pApp;
 };

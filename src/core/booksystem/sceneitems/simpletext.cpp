@@ -44,7 +44,7 @@ void SimpleText::createStroke() {
         return;
     const Color color = hex2rgb(pItemXML.attribute("strokecolor", "#000000"));
     pBorderGroup.discard();
-    pBorderGroup = newTextOutline(*pDisplayGroup, getText(), pOptions, {color, width});
+    pBorderGroup = newTextOutline(*pDisplayGroup, getText(), pOptions, {color, width}, kOutlineRound);
     pMultiLineText->toFront();
 }
 
@@ -62,7 +62,10 @@ void SimpleText::setTextColor(Color color) {
 }
 
 void SimpleText::rebuild() {
-    pDisplayGroup->removeChildren();
+    pMultiLineText.discard();
+    pMultiLineTextShadow.discard();
+    pBorderGroup.discard();
+    renewDisplayGroup();
     build();
 }
 

@@ -16,7 +16,8 @@ public:
     void setTextColor(Color color);
     /// Makes the outline, or makes it again.
     void createStroke();
-    /// Starts over from the element, in the current language.
+    /// Starts over from the element, in the current language, in a display group of its own that takes the
+    /// place of the old one.
     void rebuild();
 
     Ref<Text> pMultiLineText;

@@ -60,7 +60,7 @@ void BookScene::preload(const XmlNode& preloadingXML) {
             const bool isCommon = xml.number("iscommonresource") == 1;
             engine().log().guard([&] {
                 const std::string folder = (isCommon ? commonFolder : book.pResourcesPath) + subfolder;
-                sounds().preload(xml.attribute("id", ""), folder + fileNameOf(xml));
+                sounds().preload(xml.attribute("id", ""), folder + xml.text());
             });
         }
     };

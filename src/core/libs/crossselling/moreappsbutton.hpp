@@ -29,6 +29,8 @@ private:
     App& pApp;
     std::vector<XmlNode> pBannersXML;
     std::size_t pBannerIndex = 0;
+    /// Set as the button is made; nothing reads it.
+    int pBannersIndex = 1;
     Ref<DisplayObject> pIcon;
     /// From a release to the popup.
     Handle pTimer2;

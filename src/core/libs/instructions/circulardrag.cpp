@@ -19,7 +19,8 @@ CircularDragHint::CircularDragHint(Engine& engine, const CircularDragHintOptions
 }
 
 void CircularDragHint::moveOut(Tween move) {
-    rotation = pFinger->rotation = 0;
+    // Only the hand's own turn is undone; the swing starts from wherever the group was left.
+    pFinger->rotation = 0;
     move.rotation = pMaxAngle;
     move.values = {{&pFinger->rotation, -pMaxAngle}};
     to(std::move(move));

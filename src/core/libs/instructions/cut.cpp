@@ -15,19 +15,14 @@ constexpr Duration kTrailLife = 250ms;
 
 CutHint::CutHint(Engine& engine, const CutHintOptions& options)
     : SweepHint(engine, "cuthint", Vec2{}, options.duration, kHandSize),
-      pFrom(options.from.value_or(engine.screen().center())), pTo(options.to) {
+      pFrom(options.from.orElse(engine.screen().center())), pTo(options.to) {
     pFinger->position = pFrom;
     onFrame([this] { drawTrail(); });
 }
 
-void CutHint::hide() {
-    pEndPoints.reset();
-    SweepHint::hide();
-}
-
+// The finger is at `from` already, back from its last move or just made, unless a start cut a move short.
 void CutHint::moveOut(Tween move) {
     pEndPoints.emplace();
-    pFinger->position = pFrom;
     move.position = pTo;
     pFinger->to(std::move(move));
 }

@@ -6,8 +6,8 @@
 namespace daybook {
 
 struct CutHintOptions {
-    /// The centre of the content when absent.
-    std::optional<Vec2> from;
+    /// A coordinate that is absent is the centre of the content's.
+    PartialPoint from;
     Vec2 to;
     Duration duration = SweepHint::kDefaultDuration;
 };
@@ -16,8 +16,6 @@ class CutHint : public SweepHint {
 public:
     CutHint(Engine& engine, const CutHintOptions& options);
 
-    void hide() override;
-
 private:
     void moveOut(Tween move) override;
     void moveBack(Tween move) override;
@@ -25,7 +23,7 @@ private:
 
     Vec2 pFrom;
     Vec2 pTo;
-    /// Where the finger lately was, newest first; nothing while it leaves no trail.
+    /// Where the finger lately was, newest first; nothing while it leaves no trail. Hiding leaves it be.
     std::optional<std::vector<Vec2>> pEndPoints;
 };
 

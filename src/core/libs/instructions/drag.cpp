@@ -1,15 +1,24 @@
 #include "core/libs/instructions/drag.hpp"
 
+#include "engine/engine.hpp"
+
 namespace daybook {
 namespace {
 
 constexpr Size kHandSize{109, 110};
 
+Vec2 fillIn(PartialPoint& point, Vec2 fallback) {
+    const Vec2 filled = point.orElse(fallback);
+    point = filled;
+    return filled;
+}
+
 } // namespace
 
-DragHint::DragHint(Engine& engine, const DragHintOptions& options)
-    : SweepHint(engine, "draghint", options.from, options.duration, kHandSize), pFrom(position),
-      pTo(options.to) {
+DragHint::DragHint(Engine& engine, DragHintOptions& options)
+    : SweepHint(engine, "draghint", fillIn(options.from, engine.screen().center()), options.duration,
+                kHandSize),
+      pFrom(position), pTo(options.to) {
     pBackVisible = options.backvisible;
 }
 

@@ -6,8 +6,8 @@
 namespace daybook {
 
 struct DragHintOptions {
-    /// The centre of the content when absent.
-    std::optional<Vec2> from;
+    /// A coordinate that is absent is the centre of the content's, and is written in here.
+    PartialPoint from;
     Vec2 to;
     Duration duration = SweepHint::kDefaultDuration;
     /// Stays in sight on its way back.
@@ -16,7 +16,7 @@ struct DragHintOptions {
 
 class DragHint : public SweepHint {
 public:
-    DragHint(Engine& engine, const DragHintOptions& options);
+    DragHint(Engine& engine, DragHintOptions& options);
 
     /// Counts from the next move on.
     void changePositions(std::optional<Vec2> from, std::optional<Vec2> to);
@@ -29,8 +29,11 @@ private:
     Vec2 pTo;
 };
 
-inline Ref<DragHint> newDragHint(Group& parent, const DragHintOptions& options) {
+inline Ref<DragHint> newDragHint(Group& parent, DragHintOptions& options) {
     return parent.add<DragHint>(options);
+}
+inline Ref<DragHint> newDragHint(Group& parent, DragHintOptions&& options) {
+    return newDragHint(parent, options);
 }
 
 } // namespace daybook

@@ -11,6 +11,18 @@
 
 namespace daybook {
 
+/// A point of which either coordinate may be left out.
+struct PartialPoint {
+    PartialPoint() = default;
+    PartialPoint(Vec2 point) : x(point.x), y(point.y) {}
+
+    /// Fills in what is missing from `fallback`.
+    Vec2 orElse(Vec2 fallback) const { return {x.value_or(fallback.x), y.value_or(fallback.y)}; }
+
+    std::optional<double> x;
+    std::optional<double> y;
+};
+
 class Hint : public Group {
 public:
     static constexpr Duration kHideTime = 500ms;

@@ -39,7 +39,7 @@ std::string ownNameOf(const std::string& code) {
 void ChooseLanguage::create() {
     const Vec2 center = screen().center();
     view().addAt<Rect>(center, screen().content, kBlack.withAlpha(0.7))->swallowTouches();
-    view().addAt<Image>(center, "resource/common/popupbg.png", Size{1184, 704});
+    view().addAt<Image>(center, "resource/common/popupbg.png", Size{1184, 704})->swallowTouches();
     view().addAt<Text>(center + Vec2{30, -210}, app()._->t("Language"),
                        TextStyle{.font = "ComicRelief-Bold", .fontSize = 54});
     newElasticButton(view(), center + Vec2{520, -230}, "resource/common/closebutton.png", {100, 100},

@@ -85,7 +85,8 @@ void Pong::addTouchArea() {
     pTouchArea = pGameGroup->addAt<TouchArea>(kTouchArea.center(), kTouchArea.size());
     onHold(*pTouchArea, {.when = [this] { return !pGameFinished; },
                          .onPress = [this](const Touch& touch) { pTouchY = touch.position.y; },
-                         .onMove = [this](const Touch& touch) { onPusherTouch(touch); }});
+                         .onMove = [this](const Touch& touch) { onPusherTouch(touch); },
+                         .consumes = false});
 }
 
 Pong::Score Pong::addScore(const XmlNode& xml) const {

@@ -96,8 +96,9 @@ void Penalties::nextIteration() {
     startArrowRotation();
     playSound("whistle");
     const auto kick = [this](const Touch& touch) { onTouchBall(touch); };
-    pBallTouch =
-        onHold(*pBall, {.when = [this] { return !pGameFinished; }, .onPress = kick, .onRelease = kick});
+    pBallTouch = onHold(
+        *pBall,
+        {.when = [this] { return !pGameFinished; }, .onPress = kick, .onRelease = kick, .consumes = false});
     if (pInstructions)
         pInstructions->startAnimation();
 }

@@ -88,10 +88,8 @@ void Series::addSourceItem(int item) {
         addPicture(*source, numbered("square", item), square);
     addPicture(*source, numbered("sourceItemImage", item), pItems[item]);
     source->onTouch([this, item](const Touch& touch) {
-        if (!touch.began() || pGameFinished)
-            return false;
-        onCreateObject(item, touch);
-        return true;
+        if (touch.began() && !pGameFinished)
+            onCreateObject(item, touch);
     });
 }
 
@@ -124,7 +122,7 @@ Drag Series::onObjectTouch(const Copy& copy) {
         picture.toFront();
         picture.to({.scale = kLiftedScale, .alpha = kLiftedAlpha, .time = kLiftTime});
     };
-    return {.onGrab = lift, .onDrop = [this, copy] { drop(copy); }};
+    return {.onGrab = lift, .onDrop = [this, copy] { drop(copy); }, .consumes = false};
 }
 
 void Series::drop(const Copy& copy) {

@@ -40,7 +40,8 @@ void ColourAsReference::addColorButton(const XmlNode& menuXML, const XmlNode& bu
 
     const int number = static_cast<int>(pButtons.size());
     makeButton(*group, {.when = [this, number] { return pSelectedColor != number; },
-                        .onRelease = [this, number] { onSelectColor(number); }});
+                        .onRelease = [this, number] { onSelectColor(number); },
+                        .consumes = false});
 }
 
 void ColourAsReference::nextIteration() {
@@ -83,8 +84,10 @@ void ColourAsReference::buildDrawing(const XmlNode& drawingXML) {
 }
 
 Ref<PaintedDrawing> ColourAsReference::createPaintObject(Group& parent, const XmlNode& drawingXML) const {
-    if (!drawingXML)
-        throw Error("Object XML is empty: {} is missing or holds no <drawing>", drawingFile(".xml").name);
+    if (!drawingXML) {
+        engine().log().print("Object XML is empty");
+        throw Error("{} is missing or holds no <drawing>", drawingFile(".xml").name);
+    }
     const auto drawing = parent.add<PaintedDrawing>(drawingXML, file(""));
     drawing->setScale(pCurrentEntry.number("scalefactor", 1));
     return drawing;

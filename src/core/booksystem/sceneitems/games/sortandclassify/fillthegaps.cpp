@@ -94,7 +94,10 @@ Drag FillTheGaps::onPieceTouch(Piece& piece) {
         else
             refuse(piece);
     };
-    return {.when = [&piece] { return !piece.solved; }, .onGrab = [&piece] { piece.lift(); }, .onDrop = drop};
+    return {.when = [&piece] { return !piece.solved; },
+            .onGrab = [&piece] { piece.lift(); },
+            .onDrop = drop,
+            .consumes = false};
 }
 
 std::optional<int> FillTheGaps::dropAreaUnder(const Piece& piece) const {
@@ -131,7 +134,7 @@ Drag FillTheGaps::onPieceTouchWithCheck(const Piece& piece) {
         piece.lift();
         vacate(pSlots, *piece.image);
     };
-    return {.onGrab = grab, .onDrop = [this, &piece] { snapOrSendBack(piece); }};
+    return {.onGrab = grab, .onDrop = [this, &piece] { snapOrSendBack(piece); }, .consumes = false};
 }
 
 void FillTheGaps::snapOrSendBack(const Piece& piece) {

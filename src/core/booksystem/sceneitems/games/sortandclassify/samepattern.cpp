@@ -109,7 +109,8 @@ void SamePattern::addButton(Vec2 at, const Coloring& coloring, bool isSolution) 
 Squash SamePattern::onButtonTouch(const Button& button) {
     // A press cancels the fade-in, which must not leave the button faint for good.
     return {.onPress = [button] { button.group->alpha = 1; },
-            .onRelease = [this, button] { choose(button); }};
+            .onRelease = [this, button] { choose(button); },
+            .consumes = false};
 }
 
 void SamePattern::choose(const Button& button) {

@@ -94,7 +94,8 @@ Drag TidyUp::onTouchObject(const Object& object) {
     };
     return {.onGrab = grab,
             .onMove = [this, object](double) { hover(object); },
-            .onDrop = [this, object] { drop(object); }};
+            .onDrop = [this, object] { drop(object); },
+            .consumes = false};
 }
 
 void TidyUp::hover(const Object& object) const {

@@ -96,7 +96,8 @@ Hold Clock::onHandTouch() {
     return {.when = [this] { return !pGameFinished; },
             .onPress = [this](const Touch& touch) { grabHand(touch); },
             .onMove = [this](const Touch& touch) { turnHand(touch); },
-            .onRelease = [this](const Touch&) { releaseHand(); }};
+            .onRelease = [this](const Touch&) { releaseHand(); },
+            .consumes = false};
 }
 
 double Clock::angleOf(const Touch& touch) const {

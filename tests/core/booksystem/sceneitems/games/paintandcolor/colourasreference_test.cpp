@@ -125,9 +125,12 @@ TEST_F(PaintAndColorTest, BadDrawingFilesAreReported) {
                                                          {drawing(1, 7), "7 colours"}};
     for (const auto& [text, complaint] : cases) {
         writeResource("books/night/paintandcolor/drawings/drawing1.xml", text);
+        engine().log().silenced = false;
+        logLines.clear();
         enterWith("drawing1");
         check();
         expectErrorAndWayBack("paintandcolor", complaint);
+        EXPECT_EQ(std::ranges::count(logLines, "Object XML is empty"), text == "<sketch/>");
     }
 }
 
