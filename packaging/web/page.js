@@ -230,10 +230,12 @@
     motion.heard = true;
   }
 
+  /// Settles once the browser may report motion, or will not. Apple's browsers ask the user first, and only
+  /// from a tap.
   function askForMotion() {
-    // Apple's browsers ask the user first, and only from a tap.
     if (typeof DeviceMotionEvent !== 'undefined' && typeof DeviceMotionEvent.requestPermission === 'function')
-      DeviceMotionEvent.requestPermission().catch(() => {});
+      return DeviceMotionEvent.requestPermission().catch(() => {});
+    return Promise.resolve();
   }
 
   function fillTheScreen() {
@@ -300,11 +302,11 @@
       const tapped = newAudioContext();
       tapped.resume().catch(() => {});
       useAudio(tapped);
-      askForMotion();
+      const motionAsked = askForMotion();
       fillTheScreen();
       show('tap', false);
       show('loading', true);
-      setTimeout(done, motion.heard ? 0 : MOTION_WAIT_MS);
+      motionAsked.then(() => setTimeout(done, motion.heard ? 0 : MOTION_WAIT_MS));
     };
     byId('tap').addEventListener('pointerup', onTap);
   }
