@@ -15,12 +15,14 @@ export const ANDROID = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537
 // The app merges the moves of a finger within one of its frames, thirty a second: one move per frame.
 export const MOVE_MS = 45;
 
-export function launch() {
+/// With `soundNeedsTap`, as in the browsers of phones, the page asks for a first tap before the app starts.
+export function launch({ soundNeedsTap = true } = {}) {
   return chromium.launch({
     executablePath: process.env.DAYBOOK_CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-           '--enable-webgl', '--autoplay-policy=user-gesture-required', '--no-sandbox'],
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--enable-webgl',
+           '--no-sandbox',
+           `--autoplay-policy=${soundNeedsTap ? 'user-gesture-required' : 'no-user-gesture-required'}`],
   });
 }
 
