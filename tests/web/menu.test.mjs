@@ -27,15 +27,15 @@ for (const [shape, viewport] of [['4x3', FOUR_THREE], ['16x9', SIXTEEN_NINE]]) {
   });
 }
 
-test('a screen held upright asks to be turned, and turned back shows the app', async () => {
+test('a phone held upright asks to be turned, and turned shows the app', async () => {
   const context = await newTablet(fixture.browser, { viewport: { width: 720, height: 1280 } });
   try {
     const app = await AppPage.open(context, fixture.site.url, 'menu-turned');
     const turn = app.page.locator('#turn');
     await turn.waitFor({ state: 'visible' });
     await app.shot('upright');
-    await app.page.setViewportSize(FOUR_THREE);
-    app.viewport = FOUR_THREE;
+    await app.page.setViewportSize(SIXTEEN_NINE);
+    app.viewport = SIXTEEN_NINE;
     await turn.waitFor({ state: 'hidden' });
     await reachMainMenu(app);
     assert.deepEqual(app.errors, []);

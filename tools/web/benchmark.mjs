@@ -4,9 +4,10 @@
 // emulated 20 Mbit/s link with 40 ms of latency, the frame times in the busiest scenes (reached by touch), and
 // the peak memory of the page.
 //
-//   node tools/web/benchmark.mjs [--runs N] [--no-build]
+//   node tools/web/benchmark.mjs [--runs N] [--no-build] [--site DIR] [--empty DIR]
 //
-// It builds the site and the empty page first, and writes its figures to build/web-benchmark/ as well.
+// It builds the site and the empty page first (into build/web/ and build/web-empty/, unless told to measure
+// others), and writes its figures and shots to build/web-benchmark/ as well.
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -14,8 +15,11 @@ import { parseArgs } from 'node:util';
 
 const ROOT = new URL('../..', import.meta.url).pathname;
 const TESTS = join(ROOT, 'tests/web');
-const { values: options } = parseArgs({ options: { runs: { type: 'string', default: '3' },
-                                                    'no-build': { type: 'boolean', default: false } } });
+const { values: options } = parseArgs({ options: {
+  runs: { type: 'string', default: '3' }, 'no-build': { type: 'boolean', default: false },
+  site: { type: 'string', default: join(ROOT, 'build/web') },
+  empty: { type: 'string', default: join(ROOT, 'build/web-empty') },
+} });
 const RUNS = Number(options.runs);
 const OUT = join(ROOT, 'build/web-benchmark');
 mkdirSync(OUT, { recursive: true });
@@ -216,8 +220,8 @@ async function pageMemory(browser, app) {
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-const app = await serve(join(ROOT, 'build/web'));
-const empty = await serve(join(ROOT, 'build/web-empty'));
+const app = await serve(options.site);
+const empty = await serve(options.empty);
 const browser = await launch({ soundNeedsTap: false });
 try {
   const appLoads = await loading(browser, app, { offlineCopy: true });
