@@ -220,33 +220,42 @@ async function pageMemory(browser, app) {
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-const app = await serve(options.site);
-const empty = await serve(options.empty);
 const browser = await launch({ soundNeedsTap: false });
+const servers = [];
 try {
-  const appLoads = await loading(browser, app, { offlineCopy: true });
-  const emptyLoads = await loading(browser, empty, { offlineCopy: false });
-  const scenes = await busiestScenes(browser, app);
-  const result = { at: new Date().toISOString(), browser: browser.version(), runs: RUNS, appLoads, emptyLoads,
-                   ...scenes };
-  writeFileSync(join(OUT, result.at.replace(/[:.]/g, '-') + '.json'),
-                JSON.stringify(result, null, 2));
+  // Once as tools/web/serve.py serves the site, and once compressed, as most hosts serve text and programs.
+  const hosts = [];
+  for (const compress of [false, true]) {
+    const app = await serve(options.site, { compress });
+    const empty = await serve(options.empty, { compress });
+    servers.push(app, empty);
+    hosts.push({ compress, appLoads: await loading(browser, app, { offlineCopy: true }),
+                 emptyLoads: await loading(browser, empty, { offlineCopy: false }) });
+  }
+  const scenes = await busiestScenes(browser, servers[0]);
+  const result = { at: new Date().toISOString(), browser: browser.version(), runs: RUNS, hosts, ...scenes };
+  writeFileSync(join(OUT, result.at.replace(/[:.]/g, '-') + '.json'), JSON.stringify(result, null, 2));
 
   const ms = (value) => `${Math.round(value)} ms`;
   const each = (runs, key, format) => runs.map((run) => format(run[key])).join(', ');
   const mb = (value) => `${(value / MB).toFixed(2)} MB`;
-  console.log(`\nIn ${result.browser}, ${RUNS} runs each, over 20 Mbit/s with 40 ms of latency:\n`);
-  console.log('| | app | empty page | target |\n|---|---|---|---|');
-  console.log(`| bytes before the first picture, cold | ${each(appLoads, 'coldBytes', mb)} | ` +
-              `${each(emptyLoads, 'coldBytes', mb)} | at most 6 MB |`);
-  console.log(`| first picture, cold | ${each(appLoads, 'coldMs', ms)} | ${each(emptyLoads, 'coldMs', ms)} | ` +
-              'within 3 s |');
-  console.log(`| first picture, warm (the browser's cache) | ${each(appLoads, 'warmMs', ms)} | ` +
-              `${each(emptyLoads, 'warmMs', ms)} | within 2 times the empty page's |`);
-  console.log(`| first picture, warm (the offline copy) | ${each(appLoads, 'offlineCopyMs', ms)} | | |`);
-  const ratio = median(appLoads.map((run) => run.warmMs)) / median(emptyLoads.map((run) => run.warmMs));
-  console.log(`\nWarm, the app takes ${ratio.toFixed(2)} times the empty page's time (medians).\n`);
-  console.log('| scene | frames | interval p50 / p99 / max | within 33 ms | work p50 / p99 / max |\n' +
+  console.log(`\nIn ${result.browser}, ${RUNS} runs each, over 20 Mbit/s with 40 ms of latency.`);
+  for (const { compress, appLoads, emptyLoads } of hosts) {
+    console.log(`\nServed ${compress ? 'compressed' : 'as it is'}:\n`);
+    console.log('| | app | empty page | target |\n|---|---|---|---|');
+    console.log(`| bytes before the first picture, cold | ${each(appLoads, 'coldBytes', mb)} | ` +
+                `${each(emptyLoads, 'coldBytes', mb)} | at most 6 MB |`);
+    console.log(`| first picture, cold | ${each(appLoads, 'coldMs', ms)} | ${each(emptyLoads, 'coldMs', ms)} | ` +
+                'within 3 s |');
+    console.log(`| first picture, warm (the browser's cache) | ${each(appLoads, 'warmMs', ms)} | ` +
+                `${each(emptyLoads, 'warmMs', ms)} | within 2 times the empty page's |`);
+    console.log(`| bytes before the first picture, warm | ${each(appLoads, 'warmBytes', mb)} | ` +
+                `${each(emptyLoads, 'warmBytes', mb)} | |`);
+    console.log(`| first picture, warm (the offline copy) | ${each(appLoads, 'offlineCopyMs', ms)} | | |`);
+    const ratio = median(appLoads.map((run) => run.warmMs)) / median(emptyLoads.map((run) => run.warmMs));
+    console.log(`\nWarm, the app takes ${ratio.toFixed(2)} times the empty page's time (medians).`);
+  }
+  console.log('\n| scene | frames | interval p50 / p99 / max | within 33 ms | work p50 / p99 / max |\n' +
               '|---|---|---|---|---|');
   for (const { scene, frames, interval, work, within33 } of scenes.figures)
     console.log(`| ${scene} | ${frames} | ${interval.p50.toFixed(1)} / ${interval.p99.toFixed(1)} / ` +
@@ -259,6 +268,6 @@ try {
     console.log('\nErrors in the page:\n' + scenes.errors.join('\n'));
 } finally {
   await browser.close();
-  await app.close();
-  await empty.close();
+  for (const server of servers)
+    await server.close();
 }

@@ -1,7 +1,10 @@
 // The web edition's site served on this machine as a static host would, on a free port, for as long as a test
-// needs it; `goOffline()` makes it stop answering, as a network that is cut off.
+// needs it; `goOffline()` makes it stop answering, as a network that is cut off. It answers a browser that
+// asks whether its copy is still good, and with `compress` it sends the text and the program compressed, as
+// most hosts do.
 import { createServer } from 'node:http';
-import { createReadStream, existsSync, statSync } from 'node:fs';
+import { createReadStream, existsSync, readFileSync, statSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -14,12 +17,15 @@ const TYPES = {
   '.webmanifest': 'application/manifest+json', '.pack': 'application/octet-stream', '.txt': 'text/plain',
 };
 
-export async function serve(folder = SITE) {
+const COMPRESSED = new Set(['.html', '.js', '.css', '.json', '.wasm', '.webmanifest', '.txt']);
+
+export async function serve(folder = SITE, { compress = false } = {}) {
   if (!existsSync(join(folder, 'index.html')))
     throw new Error(`${folder} holds no site: build it with tools/web/build.sh`);
   let answering = true;
   const requests = [];
   const refused = [];
+  const zipped = new Map();
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     if (!answering) {
@@ -33,12 +39,29 @@ export async function serve(folder = SITE) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, {
+    const modified = new Date(Math.floor(statSync(file).mtimeMs / 1000) * 1000);
+    const headers = {
       'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
-      'Content-Length': statSync(file).size,
+      'Last-Modified': modified.toUTCString(),
       // The page and its index are looked at anew on each visit; the named packs never change.
       'Cache-Control': file.endsWith('.pack') ? 'public, max-age=31536000, immutable' : 'no-cache',
-    });
+    };
+    const since = Date.parse(request.headers['if-modified-since'] || '');
+    if (since >= modified.getTime()) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    if (compress && COMPRESSED.has(extname(file))) {
+      headers.Vary = 'Accept-Encoding';
+      if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+        if (!zipped.has(file))
+          zipped.set(file, gzipSync(readFileSync(file)));
+        response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', 'Content-Length': zipped.get(file).length });
+        response.end(request.method === 'HEAD' ? undefined : zipped.get(file));
+        return;
+      }
+    }
+    response.writeHead(200, { ...headers, 'Content-Length': statSync(file).size });
     if (request.method === 'HEAD')
       response.end();
     else
