@@ -12,7 +12,7 @@ EM_JS(void, drewFirst, (), {
         Module.firstFrameAt = performance.now();
         performance.mark('empty-first-frame');
     }
-});
+})
 
 static void frame(void) {
     SDL_Event event;
