@@ -1,0 +1,45 @@
+// The page's first picture is the app's own splash, and the splashes lead to the main menu as on the desktop.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { AppPage, FOUR_THREE, SIXTEEN_NINE, newTablet } from './support/browser.mjs';
+import { desktop, reachMainMenu, withSiteAndBrowser } from './support/daybook.mjs';
+import { differingShare } from './support/png.mjs';
+
+const fixture = withSiteAndBrowser();
+
+for (const [shape, viewport] of [['4x3', FOUR_THREE], ['16x9', SIXTEEN_NINE]]) {
+  test(`the splashes lead to the main menu on a ${shape} screen`, async () => {
+    const context = await newTablet(fixture.browser, { viewport });
+    try {
+      const app = await AppPage.open(context, fixture.site.url, `menu-${shape}`);
+      await app.shot('loading');
+      await app.waitForFirstFrame();
+      const first = await app.shot('first-picture');
+      assert.ok(differingShare(first, desktop('menu', viewport)) > 0.5, 'the first picture is not the menu');
+      await reachMainMenu(app);
+      const status = await app.status();
+      assert.equal(status.storageRefused, false, 'the browser keeps the documents');
+      assert.ok(status.installed.includes('first'));
+      assert.deepEqual(app.errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+}
+
+test('a phone held upright asks to be turned, and turned shows the app', async () => {
+  const context = await newTablet(fixture.browser, { viewport: { width: 720, height: 1280 } });
+  try {
+    const app = await AppPage.open(context, fixture.site.url, 'menu-turned');
+    const turn = app.page.locator('#turn');
+    await turn.waitFor({ state: 'visible' });
+    await app.shot('upright');
+    await app.page.setViewportSize(SIXTEEN_NINE);
+    app.viewport = SIXTEEN_NINE;
+    await turn.waitFor({ state: 'hidden' });
+    await reachMainMenu(app);
+    assert.deepEqual(app.errors, []);
+  } finally {
+    await context.close();
+  }
+});

@@ -1,0 +1,273 @@
+#!/usr/bin/env node
+// The web edition's figures, beside those of an empty WebGL 2 page built the same way, in the same browser and
+// run: the bytes loaded before the first picture, the time to it on a cold and on a warm visit over an
+// emulated 20 Mbit/s link with 40 ms of latency, the frame times in the busiest scenes (reached by touch), and
+// the peak memory of the page.
+//
+//   node tools/web/benchmark.mjs [--runs N] [--no-build] [--site DIR] [--empty DIR]
+//
+// It builds the site and the empty page first (into build/web/ and build/web-empty/, unless told to measure
+// others), and writes its figures and shots to build/web-benchmark/ as well.
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { parseArgs } from 'node:util';
+
+const ROOT = new URL('../..', import.meta.url).pathname;
+const TESTS = join(ROOT, 'tests/web');
+const { values: options } = parseArgs({ options: {
+  runs: { type: 'string', default: '3' }, 'no-build': { type: 'boolean', default: false },
+  site: { type: 'string', default: join(ROOT, 'build/web') },
+  empty: { type: 'string', default: join(ROOT, 'build/web-empty') },
+} });
+const RUNS = Number(options.runs);
+const OUT = join(ROOT, 'build/web-benchmark');
+mkdirSync(OUT, { recursive: true });
+
+if (!options['no-build']) {
+  execFileSync(join(ROOT, 'tools/web/build.sh'), { stdio: 'inherit' });
+  execFileSync('cmake', ['--build', '--preset', 'web', '--target', 'empty-page'], { cwd: ROOT, stdio: 'inherit' });
+}
+if (!existsSync(join(TESTS, 'node_modules/playwright-core')))
+  execFileSync('npm', ['ci', '--no-audit', '--no-fund'], { cwd: TESTS, stdio: 'inherit' });
+
+const { AppPage, FOUR_THREE, launch, newTablet } = await import(join(TESTS, 'support/browser.mjs'));
+const { serve } = await import(join(TESTS, 'support/site.mjs'));
+
+const LINK = { offline: false, latency: 40, downloadThroughput: 20e6 / 8, uploadThroughput: 20e6 / 8 };
+const MB = 1e6;
+
+// --- Loading ------------------------------------------------------------------------------------------------
+
+// Tells the benchmark the moment that the first picture is drawn: the app and the empty page each mark it.
+function watchFirstPicture() {
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries())
+      if (/first-frame$/.test(entry.name))
+        window.daybookFirstPicture(entry.startTime);
+  }).observe({ type: 'mark', buffered: true });
+}
+
+/// One visit in a context: the time from the navigation to the first picture, and the bytes that came in over
+/// the network before it (what the browser's own cache or the offline copy served is not counted).
+async function visit(context, url, { throttled = true } = {}) {
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.setCacheDisabled', { cacheDisabled: false });
+  if (throttled)
+    await cdp.send('Network.emulateNetworkConditions', LINK);
+  const requests = new Map();
+  let drawnAt = null;
+  const request = (id) => requests.get(id) || requests.set(id, { received: 0, total: null, cached: false }).get(id);
+  cdp.on('Network.responseReceived', (e) => {
+    request(e.requestId).cached = e.response.fromDiskCache || e.response.fromServiceWorker ||
+      e.response.fromPrefetchCache;
+  });
+  cdp.on('Network.dataReceived', (e) => {
+    if (drawnAt === null)
+      request(e.requestId).received += e.encodedDataLength || e.dataLength;
+  });
+  cdp.on('Network.loadingFinished', (e) => {
+    if (drawnAt === null)
+      request(e.requestId).total = e.encodedDataLength;
+  });
+  const drawn = new Promise((resolve) => page.exposeFunction('daybookFirstPicture', (at) => {
+    drawnAt = at;
+    resolve(at);
+  }));
+  await page.addInitScript(watchFirstPicture);
+  await page.goto(url);
+  const at = await Promise.race([drawn, new Promise((_, fail) => setTimeout(() => fail(new Error(
+    `${url}: no first picture in 120 s`)), 120000))]);
+  let bytes = 0;
+  for (const { received, total, cached } of requests.values())
+    if (!cached)
+      bytes += total ?? received;
+  return { page, ms: at, bytes };
+}
+
+async function loading(browser, site, { offlineCopy }) {
+  const runs = [];
+  for (let run = 0; run < RUNS; ++run) {
+    // The offline copy's own fetches are not the page's, and would not be slowed: the cold visit is measured
+    // without it, as a browser without service workers would load the site.
+    const context = await browser.newContext({ viewport: FOUR_THREE, serviceWorkers: 'block' });
+    const cold = await visit(context, site.url);
+    await cold.page.waitForTimeout(3000);
+    await cold.page.close();
+    const warm = await visit(context, site.url);
+    await warm.page.close();
+    await context.close();
+    const result = { coldMs: cold.ms, coldBytes: cold.bytes, warmMs: warm.ms, warmBytes: warm.bytes };
+    if (offlineCopy) {
+      const kept = await browser.newContext({ viewport: FOUR_THREE });
+      const first = await visit(kept, site.url, { throttled: false });
+      await first.page.waitForFunction(() => {
+        const status = Module.daybookPage.status();
+        return status.installed.length === status.all;
+      }, null, { timeout: 120000, polling: 250 });
+      await first.page.waitForTimeout(3000);
+      await first.page.close();
+      const again = await visit(kept, site.url);
+      result.offlineCopyMs = again.ms;
+      result.offlineCopyBytes = again.bytes;
+      await again.page.close();
+      await kept.close();
+    }
+    runs.push(result);
+  }
+  return runs;
+}
+
+// --- Frames -------------------------------------------------------------------------------------------------
+
+// Times each of the page's frames: how long its callbacks ran, and the time since the one before.
+function timeFrames() {
+  const frames = [];
+  window.daybookFrames = frames;
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => request((time) => {
+    const start = performance.now();
+    callback(time);
+    frames.push([start, performance.now() - start]);
+  });
+}
+
+async function framesDuring(app, scene, work, figures) {
+  const from = await app.page.evaluate(() => window.daybookFrames.length);
+  await work();
+  const frames = await app.page.evaluate((first) => window.daybookFrames.slice(first), from);
+  const intervals = frames.slice(1).map(([start], i) => start - frames[i][0]);
+  const busy = frames.map(([, ms]) => ms);
+  figures.push({ scene, frames: frames.length, interval: summary(intervals), work: summary(busy),
+                 within33: intervals.filter((ms) => ms <= 33.4).length / Math.max(1, intervals.length) });
+  await app.shot(scene.replace(/\W+/g, '-'));
+}
+
+function summary(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const at = (share) => sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))] ?? 0;
+  return { p50: at(0.5), p99: at(0.99), max: sorted.at(-1) ?? 0 };
+}
+
+async function busiestScenes(browser, site) {
+  const context = await newTablet(browser, { initScripts: [timeFrames] });
+  const app = await AppPage.open(context, site.url, 'benchmark');
+  app.folder = OUT;
+  const figures = [];
+  await app.waitForFirstFrame();
+  await app.wait(17000); // The splashes.
+
+  // The sunset book's bike race, pedalled to its end, and the confetti of its victory.
+  await app.tap([796, 463]);
+  await app.wait(3000);
+  await app.tap([205, 625]);
+  await app.wait(5000);
+  await app.tap([640, 480]);
+  await app.wait(4500);
+  await framesDuring(app, 'the bike race', async () => {
+    for (let press = 0; press < 70; ++press) {
+      await app.tap(press % 2 ? [1190, 850] : [90, 850]);
+      await app.wait(150);
+    }
+  }, figures);
+  await app.wait(3000);
+  await framesDuring(app, "a victory's confetti", () => app.wait(6000), figures);
+  await app.tap([960, 690]);
+  await app.wait(3000);
+  await app.tap([1220, 60]);
+  await app.wait(3000);
+
+  // The night book's jam: 25 strawberries, cut by swipes from top to bottom across them.
+  await app.tap([1106, 463]);
+  await app.wait(3000);
+  await app.tap([640, 625]);
+  await app.wait(6000);
+  await app.tap([206, 270]);
+  await app.wait(3000);
+  await framesDuring(app, '25 fruits being cut', async () => {
+    for (let round = 0; round < 2; ++round)
+      for (let x = 190; x <= 1070; x += 40)
+        await app.drag([x, 140], [x, 780], 6);
+  }, figures);
+
+  const memory = await pageMemory(browser, app);
+  await context.close();
+  return { figures, memory, errors: app.errors };
+}
+
+/// The page's peak memory: the program's own (WebAssembly memory only grows), and the most that the
+/// browser's processes for the page held.
+async function pageMemory(browser, app) {
+  const wasm = await app.page.evaluate(() => Module.HEAP8.length);
+  const cdp = await browser.newBrowserCDPSession();
+  const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
+  const peaks = {};
+  for (const { type, id } of processInfo) {
+    try {
+      const status = readFileSync(`/proc/${id}/status`, 'utf8');
+      const peak = Number(/VmHWM:\s+(\d+) kB/.exec(status)[1]) * 1024;
+      peaks[type] = Math.max(peaks[type] || 0, peak);
+    } catch {
+      // A process of another machine or one that has gone.
+    }
+  }
+  return { wasm, peaks };
+}
+
+// --- The figures --------------------------------------------------------------------------------------------
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const browser = await launch({ soundNeedsTap: false });
+const servers = [];
+try {
+  // Once as tools/web/serve.py serves the site, and once compressed, as most hosts serve text and programs.
+  const hosts = [];
+  for (const compress of [false, true]) {
+    const app = await serve(options.site, { compress });
+    const empty = await serve(options.empty, { compress });
+    servers.push(app, empty);
+    hosts.push({ compress, appLoads: await loading(browser, app, { offlineCopy: true }),
+                 emptyLoads: await loading(browser, empty, { offlineCopy: false }) });
+  }
+  const scenes = await busiestScenes(browser, servers[0]);
+  const result = { at: new Date().toISOString(), browser: browser.version(), runs: RUNS, hosts, ...scenes };
+  writeFileSync(join(OUT, result.at.replace(/[:.]/g, '-') + '.json'), JSON.stringify(result, null, 2));
+
+  const ms = (value) => `${Math.round(value)} ms`;
+  const each = (runs, key, format) => runs.map((run) => format(run[key])).join(', ');
+  const mb = (value) => `${(value / MB).toFixed(2)} MB`;
+  console.log(`\nIn ${result.browser}, ${RUNS} runs each, over 20 Mbit/s with 40 ms of latency.`);
+  for (const { compress, appLoads, emptyLoads } of hosts) {
+    console.log(`\nServed ${compress ? 'compressed' : 'as it is'}:\n`);
+    console.log('| | app | empty page | target |\n|---|---|---|---|');
+    console.log(`| bytes before the first picture, cold | ${each(appLoads, 'coldBytes', mb)} | ` +
+                `${each(emptyLoads, 'coldBytes', mb)} | at most 6 MB |`);
+    console.log(`| first picture, cold | ${each(appLoads, 'coldMs', ms)} | ${each(emptyLoads, 'coldMs', ms)} | ` +
+                'within 3 s |');
+    console.log(`| first picture, warm (the browser's cache) | ${each(appLoads, 'warmMs', ms)} | ` +
+                `${each(emptyLoads, 'warmMs', ms)} | within 2 times the empty page's |`);
+    console.log(`| bytes before the first picture, warm | ${each(appLoads, 'warmBytes', mb)} | ` +
+                `${each(emptyLoads, 'warmBytes', mb)} | |`);
+    console.log(`| first picture, warm (the offline copy) | ${each(appLoads, 'offlineCopyMs', ms)} | | |`);
+    const ratio = median(appLoads.map((run) => run.warmMs)) / median(emptyLoads.map((run) => run.warmMs));
+    console.log(`\nWarm, the app takes ${ratio.toFixed(2)} times the empty page's time (medians).`);
+  }
+  console.log('\n| scene | frames | interval p50 / p99 / max | within 33 ms | work p50 / p99 / max |\n' +
+              '|---|---|---|---|---|');
+  for (const { scene, frames, interval, work, within33 } of scenes.figures)
+    console.log(`| ${scene} | ${frames} | ${interval.p50.toFixed(1)} / ${interval.p99.toFixed(1)} / ` +
+                `${interval.max.toFixed(1)} ms | ${(within33 * 100).toFixed(1)}% | ${work.p50.toFixed(1)} / ` +
+                `${work.p99.toFixed(1)} / ${work.max.toFixed(1)} ms |`);
+  const peaks = Object.entries(scenes.memory.peaks).map(([type, bytes]) => `${type} ${mb(bytes)}`).join(', ');
+  console.log(`\nMemory: the program's ${mb(scenes.memory.wasm)}; the most that the browser's processes held: ` +
+              `${peaks}.`);
+  if (scenes.errors.length)
+    console.log('\nErrors in the page:\n' + scenes.errors.join('\n'));
+} finally {
+  await browser.close();
+  for (const server of servers)
+    await server.close();
+}
