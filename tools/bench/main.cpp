@@ -16,6 +16,7 @@ namespace {
 
 constexpr double kMostFirstPictureRatio = 2;
 constexpr Duration kLongestFrame = kFrameTime / 2;
+constexpr Duration kLongestWorstFrame = kFrameTime;
 constexpr Duration kLongestStep = 2ms;
 constexpr Duration kLongestEntry = 100ms;
 constexpr double kMostExtraMemory = 80;
@@ -24,6 +25,10 @@ constexpr double kMostExtraMemory = 80;
 // shows; smaller leaks are for the sanitizers in the tests.
 constexpr double kTourToTourSpread = 1;
 constexpr double kLeastAsleep = 0.5;
+
+// For each frame that is described: the heaviest ways through the program.
+constexpr std::size_t kWaysShown = 4;
+constexpr Duration kNotableStep = 4 * kLongestStep;
 
 constexpr int kLaunches = 7;
 // Through both splashes and into the main menu.
@@ -95,6 +100,34 @@ void printScenes(const Results& results) {
     fmt::print("\n");
 }
 
+void printFrame(const std::string& what, const FrameSeen& frame) {
+    fmt::print("{}: {:.1f} ms, {:.1f} of them in the step; the thread ran {:.1f} ms, the process {:.1f}\n",
+               what, frame.time.count(), frame.step.count(), frame.profile.threadTime.count(),
+               frame.profile.processTime.count());
+    for (const std::string& line : describe(frame.profile, kWaysShown))
+        fmt::print("  {}\n", line);
+}
+
+/// Where the slow frames went, by the sampler's glances at the stack.
+void printSlowFrames(const Results& results) {
+    fmt::print("The slowest frames, and where their time went\n");
+    for (const auto& [name, scene] : results.meter.scenes()) {
+        if (scene.worst.time >= kLongestFrame)
+            printFrame(fmt::format("{}, frame {} after its entry, at {:.1f} s", name, scene.worst.number,
+                                   seconds(scene.worst.at)),
+                       scene.worst);
+        if (scene.worstStep.step >= kNotableStep && scene.worstStep.at != scene.worst.at)
+            printFrame(fmt::format("{}, the longest step: frame {} after its entry, at {:.1f} s", name,
+                                   scene.worstStep.number, seconds(scene.worstStep.at)),
+                       scene.worstStep);
+        if (scene.entry >= kLongestEntry / 2)
+            printFrame(fmt::format("{}, the frame that enters it ({:.1f} ms with its fade-in)", name,
+                                   scene.entry.count()),
+                       scene.entryFrame);
+    }
+    fmt::print("\n");
+}
+
 bool judge(bool isMet, const std::string& target) {
     fmt::print("{:8}{}\n", isMet ? "met" : "MISSED", target);
     return isMet;
@@ -121,6 +154,8 @@ bool judgeSpeed(const Results& results) {
                     kMostFirstPictureRatio, results.firstPicture.count(), results.emptyFirstPicture.count()));
     isMet &= judgeScenes(results.meter, "99 frames in 100", kLongestFrame,
                          [](const SceneFigures& scene) { return mostFrames(scene.frames); });
+    isMet &= judgeScenes(results.meter, "the worst frame after an entry", kLongestWorstFrame,
+                         [](const SceneFigures& scene) { return scene.worst.time; });
     isMet &= judgeScenes(results.meter, "their work apart from drawing", kLongestStep,
                          [](const SceneFigures& scene) { return mostFrames(scene.steps); });
     isMet &= judgeScenes(results.meter, "entering a scene", kLongestEntry,
@@ -155,6 +190,7 @@ bool run(const Options& options) {
     measureLaunches(results);
     measureTours(options, results);
     printScenes(results);
+    printSlowFrames(results);
     const bool isFast = judgeSpeed(results);
     return judgeMemory(results) && isFast;
 }

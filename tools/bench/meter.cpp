@@ -27,12 +27,20 @@ std::string Meter::nameOfScene(const Engine& engine) const {
 void Meter::runFrame(Engine& engine) {
     const Scene* before = engine.scenes().currentScene();
     const bool hadOverlay = engine.scenes().overlay();
+    if (!isTiming)
+        pSampler.reset();
+    else if (!pSampler)
+        pSampler = std::make_unique<Sampler>();
 
+    if (pSampler)
+        pSampler->beginFrame();
     const Duration start = wallTime();
     engine.step();
     const Duration step = wallTime() - start;
     const bool isEntry =
         engine.scenes().currentScene() != before || (engine.scenes().overlay() && !hadOverlay);
+    if (pSampler)
+        pSampler->beginDrawing();
     if (isTiming || isResting || isEntry || pFrame % kFramesPerUntimedDrawing == 0)
         engine.renderer().drawFrame();
     const Duration frame = wallTime() - start;
@@ -43,20 +51,39 @@ void Meter::runFrame(Engine& engine) {
         pShown = nameOfScene(engine);
     else if (!engine.scenes().overlay())
         pShown = pShown.substr(0, pShown.find(' '));
+    pFramesShown = isEntry ? 0 : pFramesShown + 1;
     if (!isTiming || pShown.empty())
         return;
 
     SceneFigures& scene = pScenes[pShown];
     scene.memory = std::max(scene.memory, memoryOf("self", "VmRSS:"));
+    const auto seen = [&] {
+        return FrameSeen{.time = frame,
+                         .step = step,
+                         .number = pFramesShown,
+                         .at = engine.now(),
+                         .profile = pSampler->endFrame()};
+    };
     if (isEntry) {
         pEntry = frame;
+        pEntryFrame = seen();
     } else {
         scene.steps.push_back(step);
         scene.frames.push_back(frame);
+        if (frame > scene.worst.time || step > scene.worstStep.step) {
+            FrameSeen frameSeen = seen();
+            if (step > scene.worstStep.step)
+                scene.worstStep = frameSeen;
+            if (frame > scene.worst.time)
+                scene.worst = std::move(frameSeen);
+        }
         if (pEntry)
             *pEntry += step;
     }
-    scene.entry = std::max(scene.entry, pEntry.value_or(0ms));
+    if (pEntry && *pEntry > scene.entry) {
+        scene.entry = *pEntry;
+        scene.entryFrame = pEntryFrame;
+    }
     if (!engine.scenes().isChanging())
         pEntry.reset();
 }

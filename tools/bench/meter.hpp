@@ -3,8 +3,10 @@
 #pragma once
 
 #include "bench/figures.hpp"
+#include "bench/sampler.hpp"
 
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace daybook {
@@ -12,6 +14,16 @@ class Engine;
 }
 
 namespace daybook::bench {
+
+/// A frame, and where it went.
+struct FrameSeen {
+    Duration time = 0ms;
+    Duration step = 0ms;
+    /// Counted from the scene's entry, which is frame 0; and on the app's clock.
+    long number = 0;
+    Duration at = 0ms;
+    FrameProfile profile;
+};
 
 struct SceneFigures {
     /// The longest: the whole frame that builds the scene and first draws it, and the steps of its fade-in.
@@ -21,6 +33,11 @@ struct SceneFigures {
     std::vector<Duration> frames;
     /// The most, in MiB.
     double memory = 0;
+    /// Of all the frames after an entry; and the frame that built the scene, of the slowest entry.
+    FrameSeen worst;
+    FrameSeen entryFrame;
+    /// Of the frames after an entry, the one whose step took longest.
+    FrameSeen worstStep;
 };
 
 class Meter {
@@ -43,6 +60,9 @@ private:
     /// So far, while the scene fades in.
     std::optional<Duration> pEntry;
     long pFrame = 0;
+    long pFramesShown = 0;
+    FrameSeen pEntryFrame;
+    std::unique_ptr<Sampler> pSampler;
 };
 
 } // namespace daybook::bench
