@@ -192,7 +192,10 @@ bool run(const Options& options) {
     printScenes(results);
     printSlowFrames(results);
     const bool isFast = judgeSpeed(results);
-    return judgeMemory(results) && isFast;
+    const bool isSmall = judgeMemory(results);
+    getloadavg(&load, 1);
+    fmt::print("Load {:.1f} at the end\n", load);
+    return isSmall && isFast;
 }
 
 } // namespace
