@@ -70,6 +70,9 @@ void FeedFishes::addBubbles() {
     bubbles->add<Rect>(kDesignCanvas, kWhite.withAlpha(0));
     newEmitter(*bubbles, kBubbleSource, kFolder.image("bubbles.json"), {.textureFolder = ""});
     bubbles->setMask(kFolder.image("bubblesmask.png"));
+    // The first touch anywhere tests the mask, whose picture would then be decoded in that frame: it is made
+    // ready with the scene instead.
+    bubbles->mask.image->stencil();
 }
 
 void FeedFishes::addFoodButton() {
