@@ -36,3 +36,11 @@ if(DAYBOOK_STRICT)
     target_compile_definitions(daybook_checked INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(daybook_checked INTERFACE ${sanitizers})
 endif()
+
+# The fuzz targets of tools/fuzz.sh: everything is compiled for libFuzzer's coverage, under ASan and UBSan.
+if(DAYBOOK_FUZZ)
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+    add_compile_options(-fsanitize=fuzzer-no-link ${sanitizers} -fno-omit-frame-pointer -gline-tables-only)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(${sanitizers})
+endif()

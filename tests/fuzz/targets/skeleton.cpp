@@ -1,0 +1,33 @@
+// A skeleton: its atlas, a NUL byte, and its JSON; posed in every skin and animation, and at times around
+// the animation's length.
+#include "engine/skeleton/skeleton.hpp"
+#include "fuzzing.hpp"
+
+namespace daybook {
+
+void fuzzOne(std::string_view input) {
+    const auto [atlasText, json] = splitAtNul(input);
+    std::shared_ptr<SkeletonData> data;
+    try {
+        const SkeletonAtlas atlas = SkeletonAtlas::parse(std::string(atlasText), "fuzzed.atlas");
+        data = std::make_shared<SkeletonData>(SkeletonData::parse(std::string(json), atlas, "fuzzed.json"));
+    } catch (const Error&) {
+        return;
+    }
+    Skeleton skeleton(data);
+    for (const auto& [name, skin] : data->skins) {
+        skeleton.setSkin(name);
+        skeleton.updateWorldTransform();
+        skeleton.bounds();
+    }
+    for (const auto& [name, animation] : data->animations) {
+        for (const double share : {0.0, 0.3, 0.5, 1.0, 1.5}) {
+            animation.apply(animation.duration * share, skeleton.pose());
+            skeleton.updateWorldTransform();
+            skeleton.bounds();
+        }
+        animation.undo(data->setup, skeleton.pose());
+    }
+}
+
+} // namespace daybook
