@@ -84,6 +84,8 @@ void dropErrors(Engine& engine) {
 void clearStage(Driver& driver) {
     driver.engine().scenes().hideOverlay();
     driver.gotoScene(kFuzzBlankScene);
+    // So that the next input's scene is made afresh, from its files.
+    driver.engine().scenes().removeHidden();
     dropErrors(driver.engine());
 }
 
