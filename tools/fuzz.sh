@@ -65,6 +65,7 @@ if $minimise; then
 fi
 
 mkdir -p build/fuzz/logs
+export ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-14
 pids=()
 for target in "${targets[@]}"; do
     mkdir -p "build/fuzz/corpus/$target" "build/fuzz/findings/$target"

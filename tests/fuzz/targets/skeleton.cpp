@@ -1,5 +1,6 @@
-// A skeleton: its atlas, a NUL byte, and its JSON; posed in every skin and animation, and at times around
-// the animation's length.
+// A skeleton: its atlas, a NUL byte, and its JSON; posed in every skin and animation, at times around each
+// animation's length, and played on two tracks with loops, mixes and a queue, as a character plays them.
+#include "engine/skeleton/animationstate.hpp"
 #include "engine/skeleton/skeleton.hpp"
 #include "fuzzing.hpp"
 
@@ -27,6 +28,24 @@ void fuzzOne(std::string_view input) {
             skeleton.bounds();
         }
         animation.undo(data->setup, skeleton.pose());
+    }
+
+    AnimationState state;
+    const SkeletonAnimation* before = nullptr;
+    for (const auto& [name, animation] : data->animations) {
+        if (before)
+            state.setMix(*before, animation, 100ms);
+        state.set(0, animation, {.loop = true, .mix = 50ms});
+        state.add(0, animation, {.loop = false}, 0s);
+        state.add(1, animation, {.loop = true, .timeScale = 2}, 200ms);
+        for (int frame = 0; frame < 20; ++frame) {
+            state.advance(kFrameTime);
+            state.apply(data->setup, skeleton.pose());
+            skeleton.updateWorldTransform();
+            while (state.takeNotice()) {
+            }
+        }
+        before = &animation;
     }
 }
 
