@@ -8,7 +8,7 @@
 #
 # What they find is in build/fuzz/findings/TARGET/, their logs are in build/fuzz/logs/, and the inputs that
 # they found new ways with are in build/fuzz/corpus/TARGET/. A finding, once mended, belongs in
-# tests/fuzz/corpus/TARGET/, where ./check replays it.
+# tests/fuzz/corpus/TARGET/ as found-WHAT, where ./check replays it.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 # shellcheck source=tools/setup.sh
@@ -57,6 +57,8 @@ if $minimise; then
     for target in "${targets[@]}"; do
         smaller=$(mktemp -d)
         build/fuzz/fuzz_"$target" -merge=1 -timeout="$(timeoutOf "$target")" "$smaller" "tests/fuzz/corpus/$target"
+        # What was found stays, whether or not it reaches further.
+        find "tests/fuzz/corpus/$target" -name 'found-*' -exec mv {} "$smaller" \;
         rm -r "tests/fuzz/corpus/$target"
         mv "$smaller" "tests/fuzz/corpus/$target"
         chmod 755 "tests/fuzz/corpus/$target"
