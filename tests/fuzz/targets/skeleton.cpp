@@ -1,7 +1,7 @@
 // A skeleton: its atlas, a NUL byte, and its JSON; posed in every skin and animation, at times around each
 // animation's length, and played on two tracks with loops, mixes and a queue, as a character plays them.
-#include "engine/skeleton/animationstate.hpp"
 #include "engine/skeleton/skeleton.hpp"
+#include "engine/skeleton/animationstate.hpp"
 #include "fuzzing.hpp"
 
 namespace daybook {
