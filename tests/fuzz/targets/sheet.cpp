@@ -1,5 +1,5 @@
-// The layout of a sprite sheet's frames, as the book of every kind of item uses it for its bird, which is then
-// played and tapped.
+// The layout of a sprite sheet's frames, as the book of every kind of item uses it for its bird, which is
+// then played and tapped.
 #include "core/booksystem/bookmanager.hpp"
 #include "fuzzing.hpp"
 
