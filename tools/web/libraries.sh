@@ -157,17 +157,7 @@ add_source_entry() {
     elif grep -qsE '^\s*deb\s.*\bbookworm\b' /etc/apt/sources.list; then
         entries=$(sed -nE 's/^\s*deb(\s.*\bbookworm\b.*)/deb-src\1/p' /etc/apt/sources.list)
     else
-        entries="Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: bookworm-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
+        fail "This machine has no Debian 12 archive to take the sources from: add deb-src entries for bookworm."
     fi
     local file=/etc/apt/sources.list.d/daybook-source.sources
     [[ $entries == *Types:* ]] || file=/etc/apt/sources.list.d/daybook-source.list
