@@ -1,17 +1,17 @@
 // A game that can be completed and played again: a game item on a book page, or a special game's scene.
 #pragma once
 
+#include "engine/base/noncopyable.hpp"
+
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace daybook {
 
-class ReplayableGame {
+class ReplayableGame : NonCopyable {
 public:
     ReplayableGame() = default;
-    ReplayableGame(const ReplayableGame&) = delete;
-    ReplayableGame& operator=(const ReplayableGame&) = delete;
     virtual ~ReplayableGame() = default;
 
     virtual void startGame(int level) = 0;

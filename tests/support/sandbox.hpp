@@ -1,6 +1,7 @@
 // A scratch folder with the engine's three directories in it, for tests that bring their own small files.
 #pragma once
 
+#include "engine/base/noncopyable.hpp"
 #include "engine/engine.hpp"
 
 #include <gtest/gtest.h>
@@ -9,10 +10,9 @@
 
 namespace daybook {
 
-class Sandbox {
+class Sandbox : NonCopyable {
 public:
     Sandbox() = default;
-    Sandbox(const Sandbox&) = delete;
     ~Sandbox() { std::filesystem::remove_all(root); }
 
     Directories directories() const { return {{root + "/data"}, root + "/documents", root + "/tmp"}; }

@@ -1,15 +1,14 @@
 // Runs the programs that do the baker's work on sound, in a scratch folder that goes when the job is done.
 #pragma once
 
+#include "engine/base/noncopyable.hpp"
 #include "support.hpp"
 
 namespace daybook::bake {
 
-class Workbench {
+class Workbench : NonCopyable {
 public:
     Workbench();
-    Workbench(const Workbench&) = delete;
-    Workbench& operator=(const Workbench&) = delete;
     ~Workbench();
 
     std::string file(const char* name) const { return pFolder / name; }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bench/figures.hpp"
+#include "engine/base/noncopyable.hpp"
 
 #include <array>
 #include <cstdint>
@@ -31,11 +32,9 @@ struct FrameProfile {
 };
 
 /// Only one at a time, on the thread that runs the frames.
-class Sampler {
+class Sampler : NonCopyable {
 public:
     Sampler();
-    Sampler(const Sampler&) = delete;
-    Sampler& operator=(const Sampler&) = delete;
     ~Sampler();
 
     void beginFrame();

@@ -2,20 +2,19 @@
 #pragma once
 
 #include "engine/base/error.hpp"
+#include "engine/base/noncopyable.hpp"
 
 #include <cstdlib>
 #include <filesystem>
 
 namespace daybook {
 
-class ScratchDirectory {
+class ScratchDirectory : NonCopyable {
 public:
     ScratchDirectory() : pPath(std::filesystem::temp_directory_path() / "daybook-XXXXXX") {
         if (!mkdtemp(pPath.data()))
             throw Error("Cannot make the directory {}", pPath);
     }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
     ~ScratchDirectory() {
         std::error_code ignored;
         std::filesystem::remove_all(pPath, ignored);

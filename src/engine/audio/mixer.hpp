@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/audio/sound.hpp"
+#include "engine/base/noncopyable.hpp"
 
 #include <atomic>
 #include <cstdint>
@@ -13,13 +14,11 @@ namespace daybook {
 
 class Stream;
 
-class Mixer {
+class Mixer : NonCopyable {
 public:
     /// Throws an Error when there is no device to open.
     explicit Mixer(int channels);
     ~Mixer();
-    Mixer(const Mixer&) = delete;
-    Mixer& operator=(const Mixer&) = delete;
 
     /// Channels count from 0 here. A sound is heard from the next `follow`. Throws an Error when it cannot be
     /// decoded.

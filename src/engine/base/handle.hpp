@@ -2,15 +2,15 @@
 // end it early.
 #pragma once
 
+#include "engine/base/noncopyable.hpp"
+
 #include <memory>
 
 namespace daybook {
 
-class Task {
+class Task : NonCopyable {
 public:
     Task() = default;
-    Task(const Task&) = delete;
-    Task& operator=(const Task&) = delete;
     virtual ~Task() = default;
 
     bool isActive() const { return pActive; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/duration.hpp"
+#include "engine/base/noncopyable.hpp"
 #include "engine/base/signal.hpp"
 
 #include <type_traits>
@@ -15,11 +16,9 @@ struct Tween;
 
 using Callback = std::function<void()>;
 
-class Owner {
+class Owner : NonCopyable {
 public:
     explicit Owner(Engine& engine) : pEngine(engine) {}
-    Owner(const Owner&) = delete;
-    Owner& operator=(const Owner&) = delete;
     virtual ~Owner() { end(); }
 
     Engine& engine() const { return pEngine; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/handle.hpp"
+#include "engine/base/noncopyable.hpp"
 
 #include <functional>
 #include <vector>
@@ -10,11 +11,9 @@ namespace daybook {
 
 class Owner;
 
-class SignalBase {
+class SignalBase : NonCopyable {
 public:
     SignalBase() = default;
-    SignalBase(const SignalBase&) = delete;
-    SignalBase& operator=(const SignalBase&) = delete;
     ~SignalBase() { clear(); }
 
     bool hasListeners() const;

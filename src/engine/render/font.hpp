@@ -1,6 +1,7 @@
 // A typeface: breaks text into lines, and draws them.
 #pragma once
 
+#include "engine/base/noncopyable.hpp"
 #include "engine/render/texture.hpp"
 
 struct _TTF_Font;
@@ -15,12 +16,10 @@ struct TextLayout {
     Align align = Align::Left;
 };
 
-class Font {
+class Font : NonCopyable {
 public:
     /// Throws when the file is missing or is no font.
     Font(const Files& files, const File& file);
-    Font(const Font&) = delete;
-    Font& operator=(const Font&) = delete;
     ~Font();
 
     /// False when some character would be drawn as the sign for a missing one.

@@ -1,4 +1,5 @@
 #include "engine/render/pipeline.hpp"
+#include "engine/base/noncopyable.hpp"
 
 #include "engine/base/error.hpp"
 #include "engine/render/imagefile.hpp"
@@ -144,7 +145,7 @@ void unpremultiply(Bitmap& bitmap) {
 }
 
 /// Takes the place of the window from its making, or from its binding, for as long as it lives.
-class Framebuffer {
+class Framebuffer : NonCopyable {
 public:
     Framebuffer(int width, int height) {
         glGenRenderbuffers(1, &pStorage);
@@ -154,8 +155,6 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, pId);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pStorage);
     }
-    Framebuffer(const Framebuffer&) = delete;
-    Framebuffer& operator=(const Framebuffer&) = delete;
     ~Framebuffer() {
         glDeleteFramebuffers(1, &pId);
         glDeleteRenderbuffers(1, &pStorage);

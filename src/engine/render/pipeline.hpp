@@ -2,6 +2,7 @@
 // that the common ones do no work for masks or effects.
 #pragma once
 
+#include "engine/base/noncopyable.hpp"
 #include "engine/render/drawlist.hpp"
 
 #include <map>
@@ -10,11 +11,9 @@
 namespace daybook {
 
 /// All of it needs the context to be current, its end included: a context may outlive it.
-class Pipeline {
+class Pipeline : NonCopyable {
 public:
     Pipeline();
-    Pipeline(const Pipeline&) = delete;
-    Pipeline& operator=(const Pipeline&) = delete;
     ~Pipeline();
 
     struct Picture {

@@ -1,4 +1,5 @@
 #include "engine/render/renderer.hpp"
+#include "engine/base/noncopyable.hpp"
 
 #include "engine/display/group.hpp"
 #include "engine/engine.hpp"
@@ -35,10 +36,8 @@ void writePng(const Files& files, const Bitmap& picture, const File& file) {
 
 } // namespace
 
-struct Renderer::Graphics {
+struct Renderer::Graphics : NonCopyable {
     Graphics(std::shared_ptr<Surface> current, Log& log) : surface(std::move(current)), uploads(log) {}
-    Graphics(const Graphics&) = delete;
-    Graphics& operator=(const Graphics&) = delete;
     /// What the pipeline and the uploads hold is freed in their own context, which others may share.
     ~Graphics() { surface->makeCurrent(); }
 

@@ -1,20 +1,19 @@
 // An OpenGL ES 3.0 context with the window that it belongs to.
 #pragma once
 
+#include "engine/base/noncopyable.hpp"
 #include "engine/math/vec2.hpp"
 
 struct SDL_Window;
 
 namespace daybook {
 
-class Surface {
+class Surface : NonCopyable {
 public:
     enum class Kind { Offscreen, Window, Fullscreen };
 
     /// An offscreen surface needs no display. The others throw without one.
     explicit Surface(Kind kind, Size size = {1, 1}, const char* title = "");
-    Surface(const Surface&) = delete;
-    Surface& operator=(const Surface&) = delete;
     ~Surface() { close(); }
 
     SDL_Window* window() const { return pWindow; }

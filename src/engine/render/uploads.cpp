@@ -1,4 +1,5 @@
 #include "engine/render/uploads.hpp"
+#include "engine/base/noncopyable.hpp"
 
 #include "engine/base/log.hpp"
 #include "engine/render/imagefile.hpp"
@@ -239,7 +240,7 @@ Upload send(Prepared prepared) {
 /// hands them out: what a thread allocates stays in its own pool of memory even once it is freed. A large
 /// bitmap is the exception. The C library maps it apart from every pool, so the worker makes it itself, and
 /// the time that its pages take is spent side by side rather than before any work can start.
-class Workshop {
+class Workshop : NonCopyable {
 public:
     using Result = std::variant<Prepared, std::exception_ptr>;
 
@@ -261,8 +262,6 @@ public:
         }
         handOut();
     }
-    Workshop(const Workshop&) = delete;
-    Workshop& operator=(const Workshop&) = delete;
     ~Workshop() {
         {
             const std::lock_guard lock(pMutex);

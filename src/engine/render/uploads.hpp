@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/duration.hpp"
+#include "engine/base/noncopyable.hpp"
 #include "engine/render/texture.hpp"
 
 #include <functional>
@@ -30,11 +31,9 @@ struct Upload {
 };
 
 /// All of it needs the context to be current, its end included: a context may outlive it.
-class Uploads {
+class Uploads : NonCopyable {
 public:
     explicit Uploads(Log& log) : pLog(log) {}
-    Uploads(const Uploads&) = delete;
-    Uploads& operator=(const Uploads&) = delete;
     ~Uploads() { free(true); }
 
     /// A damaged image is recorded as an error, once.

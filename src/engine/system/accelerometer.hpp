@@ -1,6 +1,7 @@
 // The machine's tilt sensor, if it has one: on a desktop the system's, in a browser the page's device motion.
 #pragma once
 
+#include "engine/base/noncopyable.hpp"
 #include "engine/input/events.hpp"
 
 #include <array>
@@ -23,11 +24,9 @@ private:
     int pFramesToNextShake = 0;
 };
 
-class Accelerometer {
+class Accelerometer : NonCopyable {
 public:
     Accelerometer();
-    Accelerometer(const Accelerometer&) = delete;
-    Accelerometer& operator=(const Accelerometer&) = delete;
     ~Accelerometer();
 
     bool exists() const;

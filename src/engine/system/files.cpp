@@ -1,4 +1,5 @@
 #include "engine/system/files.hpp"
+#include "engine/base/noncopyable.hpp"
 
 #include "engine/base/error.hpp"
 #include "engine/system/storage.hpp"
@@ -15,11 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Descriptor {
+class Descriptor : NonCopyable {
 public:
     Descriptor(const fs::path& path, int flags) : pNumber(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
         if (pNumber >= 0)
             ::close(pNumber);

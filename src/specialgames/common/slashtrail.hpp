@@ -1,6 +1,7 @@
 // The fading streak that follows a slashing finger above everything else, and its swish.
 #pragma once
 
+#include "engine/base/noncopyable.hpp"
 #include "engine/display/group.hpp"
 #include "specialgames/common/gamenames.hpp"
 
@@ -8,12 +9,10 @@
 
 namespace daybook {
 
-class SlashTrail {
+class SlashTrail : NonCopyable {
 public:
     /// The swishes are "sound/slash1.mp3" to "sound/slash3.mp3" under `gameFolder`.
     SlashTrail(Engine& engine, GameFolder gameFolder);
-    SlashTrail(const SlashTrail&) = delete;
-    SlashTrail& operator=(const SlashTrail&) = delete;
     /// Takes what is left of the streak off the screen.
     ~SlashTrail() { pLines.discard(); }
 

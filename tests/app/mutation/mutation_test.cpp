@@ -3,6 +3,7 @@
 #include "app/mutation/mutate.hpp"
 #include "core/libs/particledesigner.hpp"
 #include "core/spineobject.hpp"
+#include "engine/base/noncopyable.hpp"
 #include "engine/system/program.hpp"
 #include "specialgames/deredadovevi/names.hpp"
 #include "support/stresstest.hpp"
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 const Place kEverything{"core.booksystem.scenes.bookscene", "everything", "everything"};
 
 /// Copies of all the data files, which tell when they have been read.
-class WatchedData {
+class WatchedData : NonCopyable {
 public:
     WatchedData(const std::vector<std::string>& sources, const fs::path& folder) {
         const std::set<fs::path> kinds{".xml", ".lan", ".json", ".atlas"};
@@ -38,7 +39,6 @@ public:
             }
         }
     }
-    WatchedData(const WatchedData&) = delete;
     ~WatchedData() { close(pWatcher); }
 
     /// Since the last call.

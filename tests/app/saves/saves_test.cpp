@@ -2,6 +2,7 @@
 // full disk, and damage to one of the files.
 #include "core/config.hpp"
 #include "core/usersmanagement/progressmanager.hpp"
+#include "engine/base/noncopyable.hpp"
 #include "support/play/tictactoe.hpp"
 #include "support/stresstest.hpp"
 
@@ -25,13 +26,12 @@ constexpr const char* kSettings = "options.cfg";
 constexpr const char* kProgress = "usersdata.json";
 
 /// While it lasts a directory cannot be written to, not even by root.
-class ReadOnly {
+class ReadOnly : NonCopyable {
 public:
     explicit ReadOnly(fs::path directory) : pDirectory(std::move(directory)) {
         permissions(pDirectory, fs::perms::owner_read | fs::perms::owner_exec);
         overridePermissions(false);
     }
-    ReadOnly(const ReadOnly&) = delete;
     ~ReadOnly() {
         overridePermissions(true);
         permissions(pDirectory, fs::perms::owner_all);
@@ -50,7 +50,7 @@ private:
 };
 
 /// While it lasts, writing breaks off after the first few bytes of a file.
-class FullDisk {
+class FullDisk : NonCopyable {
 public:
     FullDisk() {
         std::signal(SIGXFSZ, SIG_IGN);
@@ -58,7 +58,6 @@ public:
         const rlimit few{20, pUsual.rlim_max};
         setrlimit(RLIMIT_FSIZE, &few);
     }
-    FullDisk(const FullDisk&) = delete;
     ~FullDisk() { setrlimit(RLIMIT_FSIZE, &pUsual); }
 
 private:
