@@ -151,6 +151,14 @@ function summary(values) {
   return { p50: at(0.5), p99: at(0.99), max: sorted.at(-1) ?? 0 };
 }
 
+/// Taps each spot in turn, waiting the time given after each for what it opens.
+async function tapInTurn(app, steps) {
+  for (const [spot, milliseconds] of steps) {
+    await app.tap(spot);
+    await app.wait(milliseconds);
+  }
+}
+
 async function busiestScenes(browser, site) {
   const context = await newTablet(browser, { initScripts: [timeFrames] });
   const app = await AppPage.open(context, site.url, 'benchmark');
@@ -160,12 +168,7 @@ async function busiestScenes(browser, site) {
   await app.wait(17000); // The splashes.
 
   // The sunset book's bike race, pedalled to its end, and the confetti of its victory.
-  await app.tap([796, 463]);
-  await app.wait(3000);
-  await app.tap([205, 625]);
-  await app.wait(5000);
-  await app.tap([640, 480]);
-  await app.wait(4500);
+  await tapInTurn(app, [[[796, 463], 3000], [[205, 625], 5000], [[640, 480], 4500]]);
   await framesDuring(app, 'the bike race', async () => {
     for (let press = 0; press < 70; ++press) {
       await app.tap(press % 2 ? [1190, 850] : [90, 850]);
@@ -174,18 +177,10 @@ async function busiestScenes(browser, site) {
   }, figures);
   await app.wait(3000);
   await framesDuring(app, "a victory's confetti", () => app.wait(6000), figures);
-  await app.tap([960, 690]);
-  await app.wait(3000);
-  await app.tap([1220, 60]);
-  await app.wait(3000);
+  await tapInTurn(app, [[[960, 690], 3000], [[1220, 60], 3000]]);
 
   // The night book's jam: 25 strawberries, cut by swipes from top to bottom across them.
-  await app.tap([1106, 463]);
-  await app.wait(3000);
-  await app.tap([640, 625]);
-  await app.wait(6000);
-  await app.tap([206, 270]);
-  await app.wait(3000);
+  await tapInTurn(app, [[[1106, 463], 3000], [[640, 625], 6000], [[206, 270], 3000]]);
   await framesDuring(app, '25 fruits being cut', async () => {
     for (let round = 0; round < 2; ++round)
       for (let x = 190; x <= 1070; x += 40)
