@@ -12,7 +12,6 @@
 
 #include <cmath>
 #include <exception>
-#include <future>
 #include <malloc.h>
 #include <system_error>
 #include <utility>
@@ -234,7 +233,7 @@ void Renderer::saveLater(Bitmap picture, const File& file) {
     const auto write = [files = pEngine.files(), picture = std::make_shared<const Bitmap>(std::move(picture)),
                         file] { writePng(files, *picture, file); };
     try {
-        pWritings.push_back(std::async(std::launch::async, write));
+        pWritings.emplace_back(write);
     } catch (const std::system_error&) {
         pEngine.log().guard(write);
     }
@@ -244,8 +243,8 @@ void Renderer::update() {
     makeCaptures();
     for (Capture& made : std::exchange(pCaptures, {}))
         pEngine.log().guard([&] { made.deliver(std::move(*made.pictures)); });
-    std::erase_if(pWritings, [&](std::future<void>& writing) {
-        if (writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    std::erase_if(pWritings, [&](ThreadJob& writing) {
+        if (!writing.isDone())
             return false;
         pEngine.log().guard([&] { writing.get(); });
         return true;

@@ -2,11 +2,11 @@
 // at the first drawing, so a run that draws nothing needs no graphics at all.
 #pragma once
 
+#include "engine/base/threadjob.hpp"
 #include "engine/display/ref.hpp"
 #include "engine/render/texture.hpp"
 
 #include <functional>
-#include <future>
 #include <memory>
 #include <span>
 #include <vector>
@@ -77,7 +77,7 @@ private:
     std::unique_ptr<Graphics> pGraphics;
     std::vector<Capture> pCaptures;
     /// Each holds what its writing threw.
-    std::vector<std::future<void>> pWritings;
+    std::vector<ThreadJob> pWritings;
     std::vector<TexturePtr> pPictures;
     std::vector<std::weak_ptr<const DisplayObject>> pObjects;
 };

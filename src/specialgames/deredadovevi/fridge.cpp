@@ -1,11 +1,11 @@
 #include "specialgames/deredadovevi/fridge.hpp"
 
+#include "engine/base/threadjob.hpp"
 #include "engine/display/outline.hpp"
 #include "engine/engine.hpp"
 #include "engine/widgets/scrollview.hpp"
 #include "specialgames/deredadovevi/names.hpp"
 
-#include <future>
 #include <system_error>
 
 namespace daybook::kitchen {
@@ -50,7 +50,7 @@ struct FridgeStock::Tracing {
                 }
         for (std::size_t first = 0; first < std::min(kTracers, pictures.size()); ++first)
             try {
-                tracers.push_back(std::async(std::launch::async, [this, first] { trace(first); }));
+                tracers.emplace_back([this, first] { trace(first); });
             } catch (const std::system_error&) {
                 // With fewer threads, or none, each food traces its own as it is made.
             }
@@ -79,7 +79,7 @@ struct FridgeStock::Tracing {
     std::vector<std::optional<FoodParams>> foods;
     std::vector<std::pair<FoodParams*, TexturePtr>> pictures;
     /// Last, so that they are waited for before what they fill goes.
-    std::vector<std::future<void>> tracers;
+    std::vector<ThreadJob> tracers;
 };
 
 FridgeStock::FridgeStock(Engine& engine) : pTracing(std::make_unique<Tracing>(engine)) {}
