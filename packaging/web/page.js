@@ -1,5 +1,5 @@
-// The page around the app. It unpacks the content into the app's file system, the splashes' and menus' first
-// and the rest as the app runs; keeps the documents in the browser's storage; starts the sound with a first
+// The page around the app. It unpacks the content into the app's file system, what the first picture needs
+// before the app starts and the rest as the app runs; keeps the documents in the browser's storage; starts the sound with a first
 // tap where the browser asks for one; and tells the app what a desktop would: the platform, the language,
 // the device's motion and the back gesture. The app reaches it as `Module.daybookPage`.
 'use strict';
@@ -9,8 +9,6 @@
   const DOCUMENTS = '/documents';
   const CACHE = '/cache';
   const LANGUAGES = ['en', 'es', 'la', 'de', 'fr', 'it', 'pt', 'ru'];
-  // Scenes that need only the first pack; any other waits for the content that it may read.
-  const FIRST_SCENES = new Set(['scenes.mbtsplash', 'scenes.licensesplash', 'scenes.mainmenu']);
   // A new language needs its voices.
   const LANGUAGE_SCENE = /languagereload/;
   const STANDARD_GRAVITY = 9.80665;
@@ -105,16 +103,19 @@
     }
   }
 
-  /// The packs that a scene may read: all but the voices of other languages, or all of them for a new one.
+  /// The packs that a scene may read: the first few, up to the one that names the scene, or else all but the
+  /// voices of other languages, and all of them for a new language.
   function neededPacks(scene) {
-    if (scene && FIRST_SCENES.has(scene))
-      return [];
+    const early = packs.list.findIndex((pack) => pack.scenes && pack.scenes.includes(scene));
+    if (early >= 0)
+      return packs.list.slice(0, early + 1);
     const all = scene && LANGUAGE_SCENE.test(scene);
     return packs.list.filter((pack) => all || !pack.language || pack.language === language);
   }
 
   async function loadTheRest() {
-    // The voices of the app's language first, those of the others last.
+    // The first few packs in their order, then the content, the voices of the app's language, those of the
+    // others last.
     const order = packs.list.slice(1).sort((a, b) => rank(a) - rank(b));
     for (const pack of order)
       await loadPack(pack);
@@ -131,7 +132,9 @@
   }
 
   function rank(pack) {
-    return !pack.language ? 0 : pack.language === language ? 1 : 2;
+    if (pack.scenes)
+      return 0;
+    return !pack.language ? 1 : pack.language === language ? 2 : 3;
   }
 
   // --- The documents -----------------------------------------------------------------------------------
@@ -313,6 +316,15 @@
 
   // --- Start-up -----------------------------------------------------------------------------------------
 
+  // A drawing context takes long to make (a tenth of a second and more where the browser draws in software),
+  // so the page makes it while the program compiles, as the app would ask for it, and the app takes it over.
+  function prepareDrawing() {
+    const context = byId('canvas').getContext('webgl2', { alpha: false, depth: false, stencil: false,
+                                                         antialias: false });
+    if (context)
+      Module.preinitializedWebGLContext = context;
+  }
+
   function dependOn(name, start) {
     Module.addRunDependency(name);
     start(() => Module.removeRunDependency(name));
@@ -399,5 +411,7 @@
     postRun: [() => loadTheRest()],
     onAbort: (what) => log('The app stopped: ' + what),
   };
+  // After the program's script, which has set its fetching and compiling going.
+  document.addEventListener('DOMContentLoaded', prepareDrawing, { once: true });
   showProgress(watched);
 })();

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Lays out the web edition: the page, the program, and the baked content in packs.
 
-The first pack holds what the splashes and the menus read (packaging/web/first.txt); then come the rest of the
-content and the voices of each language, which the page fetches as the app runs. Each pack is named by a
+First come the packs that packaging/web/packs.txt lists, each with what one of the first screens reads and the
+scenes that may start once it is in: the first before the app starts, the others as it runs. Then come the
+rest of the content and the voices of each language, which the page fetches as the app runs. Each pack is named by a
 digest of what it holds, so that a browser's copy of an unchanged pack stays good, and the offline copy is
 named by a digest of everything.
 
@@ -26,10 +27,21 @@ ICONS = {"icon-192.png": "resource/icon/daybook-192.png", "icon-512.png": "resou
 VOICES = re.compile(r"^resource/speech/([a-z]+)/")
 
 
-def patterns(path):
+def early_packs(path):
+    """The listing's packs, in order: each a name, the scenes that it lets start, and the patterns of its files."""
+    packs = []
     with open(path, encoding="utf-8") as listing:
-        lines = (line.strip() for line in listing)
-        return [line for line in lines if line and not line.startswith("#")]
+        for line in (line.strip() for line in listing):
+            if not line or line.startswith("#"):
+                continue
+            heading = re.fullmatch(r"\[([a-z]+)\]\s*(.*)", line)
+            if heading:
+                packs.append((heading.group(1), heading.group(2).split(), []))
+            elif packs:
+                packs[-1][2].append(line)
+            else:
+                raise SystemExit("{}: {} comes before any pack's heading".format(path, line))
+    return packs
 
 
 def matches(path, pattern):
@@ -42,28 +54,33 @@ def content_files(data):
     found = []
     for folder, _, names in os.walk(data):
         for name in names:
+            if name.startswith("."):
+                continue
             found.append(os.path.relpath(os.path.join(folder, name), data).replace(os.sep, "/"))
     return sorted(found)
 
 
-def sort_into_packs(files, first):
-    packs = {"first": []}
+def sort_into_packs(files, early):
+    """The packs in the order that the page loads them: (name, files, language, scenes)."""
+    packs = {name: [] for name, _, _ in early}
     languages = {}
     for path in files:
         voices = VOICES.match(path)
-        if any(matches(path, pattern) for pattern in first):
-            packs["first"].append(path)
+        listed = next((name for name, _, patterns in early if any(matches(path, p) for p in patterns)), None)
+        if listed:
+            packs[listed].append(path)
         elif voices:
             name = "voices-" + voices.group(1)
             languages[name] = voices.group(1)
             packs.setdefault(name, []).append(path)
         else:
             packs.setdefault("content", []).append(path)
-    order = ["first", "content"] + sorted(name for name in packs if name.startswith("voices-"))
-    return [(name, packs[name], languages.get(name)) for name in order if name in packs]
+    scenes = {name: listed for name, listed, _ in early}
+    order = [name for name, _, _ in early] + ["content"] + sorted(name for name in packs if name.startswith("voices-"))
+    return [(name, packs[name], languages.get(name), scenes.get(name, [])) for name in order if name in packs]
 
 
-def write_pack(data, out, name, files, language):
+def write_pack(data, out, name, files, language, scenes):
     digest = hashlib.sha256()
     entries = []
     blob = bytearray()
@@ -80,6 +97,8 @@ def write_pack(data, out, name, files, language):
     pack = {"name": name, "file": file, "bytes": 4 + len(listing) + len(blob)}
     if language:
         pack["language"] = language
+    if scenes:
+        pack["scenes"] = scenes
     return pack
 
 
@@ -104,10 +123,10 @@ def main():
     if os.path.isdir(arguments.out):
         shutil.rmtree(arguments.out)
     os.makedirs(arguments.out)
-    first = patterns(os.path.join(arguments.page, "first.txt"))
-    files = [path for path in content_files(arguments.data) if path.startswith(("resource/", "books/",
-                                                                                 "specialgames/"))]
-    packs = [write_pack(arguments.data, arguments.out, *pack) for pack in sort_into_packs(files, first)]
+    early = early_packs(os.path.join(arguments.page, "packs.txt"))
+    # Everything that the baker laid out, such as the drop that every liquid is drawn with at the top.
+    files = content_files(arguments.data)
+    packs = [write_pack(arguments.data, arguments.out, *pack) for pack in sort_into_packs(files, early)]
     with open(os.path.join(arguments.out, "packs.json"), "w", encoding="utf-8") as index:
         json.dump({"packs": packs}, index, separators=(",", ":"))
 
