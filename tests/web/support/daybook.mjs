@@ -3,12 +3,13 @@
 // are centred, so on a 16:9 screen they lie 27 units to the right and 105 up (`wide`).
 import { after, before } from 'node:test';
 import { desktopShot } from './desktop.mjs';
+import { differingMiddle } from './png.mjs';
 import { launch } from './browser.mjs';
 import { serve } from './site.mjs';
 
 export const SPOT = {
-  book: { dawn: [176, 463], night: [1106, 463] },
-  game: { bathtime: [640, 335], brushteeth: [640, 335] },
+  book: { dawn: [176, 463], day: [486, 463], night: [1106, 463] },
+  game: { bathtime: [640, 335], brushteeth: [640, 335], kitchen: [785, 625] },
   backButton: [1220, 60],
   albumButton: [104, 94],
   overlayBack: [960, 690],
@@ -25,8 +26,6 @@ export const BUTTONS = [840, 580, 1240, 800];
 export const FACE = [380, 130, 900, 470];
 export const SLIDER = [355, 710, 795, 785];
 
-const line = (from, to, moves) => Array.from({ length: moves }, (_, i) =>
-  [from[0] + ((to[0] - from[0]) * (i + 1)) / moves, from[1] + ((to[1] - from[1]) * (i + 1)) / moves]);
 /// Brisk strokes to and fro about a point, as a child scrubs.
 const rubbing = ([x, y], strokes) => Array.from({ length: strokes }, (_, i) => [x + (i % 2 ? -20 : 20), y]);
 
@@ -35,6 +34,24 @@ const rubbing = ([x, y], strokes) => Array.from({ length: strokes }, (_, i) => [
 const BRUSHING = [['drag', [194, 756], [406, 470]], ['drag', [1084, 752], [886, 490]], ['wait', 3000],
                   ['drag', [444, 376], [244, 376], 10], ['wait', 4000], ['rub', [944, 520], [640, 575], 480],
                   ['wait', 4000], ['drag', [214, 690], [640, 477]], ['wait', 4000]];
+
+const line = (from, to, moves) => Array.from({ length: moves }, (_, i) =>
+  [from[0] + ((to[0] - from[0]) * (i + 1)) / moves, from[1] + ((to[1] - from[1]) * (i + 1)) / moves]);
+
+// In the kitchen: the fridge and a carrot in it; the actions panel, which opens from the right edge and closes
+// from its own; where a food is put aside, clear of that panel; the icons of the pot and the blender, and in
+// the blender's station its lid, put on, and its button. A food lands on the table where its throw takes it,
+// so the tests look for it there (TABLE, and TABLE_BY_ACTIONS with the panel open).
+export const COOKING = {
+  fridge: [80, 480], carrot: [410, 548], openActions: [1210, 480], closeActions: [760, 480], aside: [490, 700],
+  pot: [955, 368], blender: [960, 682], lid: [[1040, 730], [640, 480]], button: [625, 716],
+  // The spoon taken and turned slowly in the water, and stirred wildly, which throws the food out of the pot.
+  stirring: [[844, 290], ...line([844, 290], [690, 420], 20),
+             ...Array.from({ length: 96 }, (_, i) => [640 + 50 * Math.cos(i / 5), 420 + 30 * Math.sin(i / 5)])],
+  wildStirring: [[844, 290], ...Array.from({ length: 80 }, (_, i) => (i % 4 < 2 ? [1040, 330] : [240, 330]))],
+};
+const TABLE = [230, 712, 1130, 880];
+const TABLE_BY_ACTIONS = [230, 712, 690, 880];
 
 // --- The desktop's pictures of the same moments --------------------------------------------------------
 
@@ -57,6 +74,14 @@ export const DESKTOP = {
     kind === 'drag' ? drag(...rest) : kind === 'rub' ? rub(...rest) : [`wait ${rest[0]}`])],
   rinseRight: () => [...DESKTOP.rinse(), 'tilt 0 0.4', 'wait 400'],
   rinseLeft: () => [...DESKTOP.rinse(), 'tilt 0 -0.4', 'wait 400'],
+  day: () => [...DESKTOP.menu, `tap ${SPOT.book.day.join(' ')}`, 'wait 3000'],
+  kitchen: () => [...DESKTOP.day(), `tap ${SPOT.game.kitchen.join(' ')}`, 'wait 6000'],
+  fridge: () => [...DESKTOP.kitchen(), `tap ${COOKING.fridge.join(' ')}`, 'wait 1500'],
+  // From the splashes, where the driver's seed throws the carrot (the tests in the browser look for it).
+  blender: () => ['wait 17000', `tap ${SPOT.book.day.join(' ')}`, 'wait 3000', `tap ${SPOT.game.kitchen.join(' ')}`,
+    'wait 6000', `tap ${COOKING.fridge.join(' ')}`, 'wait 1500', `tap ${COOKING.carrot.join(' ')}`, 'wait 6000',
+    ...drag([771, 754], COOKING.aside, 16), 'wait 1500', `tap ${COOKING.openActions.join(' ')}`, 'wait 1500',
+    ...drag([340, 754], COOKING.blender, 12), 'wait 4000'],
   brushDone: () => [...DESKTOP.rinse(), ...Array.from({ length: 9 }, (_, i) => [`tilt 0 ${i % 2 ? -0.4 : 0.4}`,
     'wait 300']).flat(), 'tilt 0 0', 'wait 8000'],
 };
@@ -121,6 +146,46 @@ export async function brushUpToTheRinse(app) {
     else
       await app.stroke([from, ...line(from, to, 8), ...rubbing(to, count)]);
   }
+}
+
+/// The kitchen as it is with nothing on its table, with the actions panel shut and open, to find food by.
+export async function lookAtTheKitchen(app) {
+  await app.tap(COOKING.openActions);
+  await app.wait(1500);
+  const open = await app.shot();
+  await app.tap(COOKING.closeActions);
+  await app.wait(1500);
+  return { shut: await app.shot(), open };
+}
+
+/// A carrot from the open fridge, onto the table.
+export async function takeACarrot(app) {
+  await app.tap(COOKING.carrot);
+  await app.wait(3000);
+}
+
+/// Finds the food on the table, puts it aside, opens the actions panel and carries the food to a station's icon.
+export async function sendToStation(app, kitchen, icon) {
+  const onTable = differingMiddle(kitchen.shut, await app.shot(), { region: TABLE });
+  if (!onTable)
+    throw new Error('No food lies on the table');
+  await app.drag(onTable, COOKING.aside, 16);
+  await app.wait(800);
+  await app.tap(COOKING.openActions);
+  await app.wait(1500);
+  const aside = differingMiddle(kitchen.open, await app.shot(), { region: TABLE_BY_ACTIONS });
+  if (!aside)
+    throw new Error('The food put aside is gone');
+  await app.drag(aside, icon, 12);
+  await app.wait(4000);
+}
+
+/// In the blender's station: its lid put on, and its button held down for that long.
+export async function blend(app, milliseconds) {
+  await app.drag(...COOKING.lid);
+  await app.wait(1500);
+  await app.stroke([COOKING.button], { lift: false });
+  await app.wait(milliseconds);
 }
 
 /// A local site and a browser for the tests of one file.

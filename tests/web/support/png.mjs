@@ -63,18 +63,25 @@ export function decodePng(file) {
 /// The share of pixels, in a region (all of it by default), whose colour is more than `tolerance` apart in
 /// some channel. Both pictures are of one size.
 export function differingShare(a, b, { tolerance = 40, region = null } = {}) {
+  const [x0, y0, x1, y1] = region ?? [0, 0, a.width, a.height];
+  let differing = 0;
+  eachDiffering(a, b, { tolerance, region }, () => ++differing);
+  return differing / ((x1 - x0) * (y1 - y0));
+}
+
+/// Calls `visit(x, y)` for each pixel of the region in which the pictures differ by more than the tolerance in
+/// a channel.
+function eachDiffering(a, b, { tolerance, region }, visit) {
   if (a.width !== b.width || a.height !== b.height)
     throw new Error(`pictures of ${a.width}x${a.height} and ${b.width}x${b.height}`);
   const [x0, y0, x1, y1] = region ?? [0, 0, a.width, a.height];
-  let differing = 0;
   for (let y = y0; y < y1; ++y)
     for (let x = x0; x < x1; ++x) {
       const i = (y * a.width + x) * 4;
       if (Math.abs(a.rgba[i] - b.rgba[i]) > tolerance || Math.abs(a.rgba[i + 1] - b.rgba[i + 1]) > tolerance ||
           Math.abs(a.rgba[i + 2] - b.rgba[i + 2]) > tolerance)
-        ++differing;
+        visit(x, y);
     }
-  return differing / ((x1 - x0) * (y1 - y0));
 }
 
 /// The mean colour of a region.
@@ -85,4 +92,15 @@ export function meanColour(picture, [x0, y0, x1, y1]) {
       for (let c = 0; c < 3; ++c)
         sum[c] += picture.rgba[(y * picture.width + x) * 4 + c];
   return sum.map((value) => value / ((x1 - x0) * (y1 - y0)));
+}
+
+/// The middle of what differs between two pictures within the region, as [x, y], or null where nothing does.
+export function differingMiddle(a, b, { tolerance = 40, region = null } = {}) {
+  let count = 0, sumX = 0, sumY = 0;
+  eachDiffering(a, b, { tolerance, region }, (x, y) => {
+    ++count;
+    sumX += x;
+    sumY += y;
+  });
+  return count ? [Math.round(sumX / count), Math.round(sumY / count)] : null;
 }
