@@ -33,6 +33,8 @@ if (!existsSync(join(TESTS, 'node_modules/playwright-core')))
 
 const { AppPage, FOUR_THREE, launch, newTablet } = await import(join(TESTS, 'support/browser.mjs'));
 const { serve } = await import(join(TESTS, 'support/site.mjs'));
+const { COOKING, SPOT, blend, lookAtTheKitchen, sendToStation, takeACarrot } =
+  await import(join(TESTS, 'support/daybook.mjs'));
 
 const LINK = { offline: false, latency: 40, downloadThroughput: 20e6 / 8, uploadThroughput: 20e6 / 8 };
 const MB = 1e6;
@@ -178,6 +180,29 @@ async function busiestScenes(browser, site) {
   await app.wait(3000);
   await framesDuring(app, "a victory's confetti", () => app.wait(6000), figures);
   await tapInTurn(app, [[[960, 690], 3000], [[1220, 60], 3000]]);
+
+  // The day book's kitchen: a carrot from the fridge blended, and another boiled and stirred wildly, which
+  // splashes the water and throws the carrot out.
+  await tapInTurn(app, [[SPOT.book.day, 3000], [SPOT.game.kitchen, 6000]]);
+  const kitchen = await lookAtTheKitchen(app);
+  await tapInTurn(app, [[COOKING.fridge, 1500]]);
+  await takeACarrot(app);
+  await sendToStation(app, kitchen, COOKING.blender);
+  await framesDuring(app, 'the blender', async () => {
+    await blend(app, 10000);
+    await app.touch('touchEnd', []);
+    await app.wait(2000);
+  }, figures);
+  await tapInTurn(app, [[SPOT.backButton, 3000]]);
+  const kitchenWithJuice = await lookAtTheKitchen(app);
+  await tapInTurn(app, [[COOKING.fridge, 1500]]);
+  await takeACarrot(app);
+  await sendToStation(app, kitchenWithJuice, COOKING.pot);
+  await framesDuring(app, 'the boiling pot', async () => {
+    await app.stroke(COOKING.wildStirring);
+    await app.wait(3000);
+  }, figures);
+  await tapInTurn(app, [[SPOT.backButton, 3000], [SPOT.backButton, 3000], [SPOT.backButton, 3000]]);
 
   // The night book's jam: 25 strawberries, cut by swipes from top to bottom across them.
   await tapInTurn(app, [[[1106, 463], 3000], [[640, 625], 6000], [[206, 270], 3000]]);
