@@ -7,8 +7,11 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 namespace daybook {
 namespace {
@@ -144,6 +147,22 @@ void unpremultiply(Bitmap& bitmap) {
                     static_cast<std::uint8_t>(std::min((pixel[channel] * 255 + alpha / 2) / alpha, 255));
 }
 
+GLuint newSample(Size pixels, bool hasMipmaps) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (int level = 0; level == 0 || (hasMipmaps && pixels != Size{1, 1}); ++level) {
+        if (level > 0)
+            pixels = {std::max(std::floor(pixels.width / 2), 1.0),
+                      std::max(std::floor(pixels.height / 2), 1.0)};
+        const Bitmap bitmap = blankBitmap(pixels);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    }
+    return id;
+}
+
 /// Takes the place of the window from its making, or from its binding, for as long as it lives.
 class Framebuffer : NonCopyable {
 public:
@@ -178,6 +197,108 @@ Pipeline::Pipeline()
     glGenTextures(1, &pWhite);
     glBindTexture(GL_TEXTURE_2D, pWhite);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+
+    for (const bool isTextured : {false, true})
+        for (const bool hasEffects : {false, true})
+            for (std::size_t masks = 0; masks <= kMostMasks; ++masks)
+                programFor({isTextured, hasEffects, masks});
+    // The fringes of plain colour have sides of a power of two, the images mostly not, and some have mipmaps.
+    pSamples = {newSample({4, 4}, false), newSample({3, 3}, false), newSample({3, 3}, true)};
+    pKindsLeft = everyKind();
+    std::reverse(pKindsLeft.begin(), pKindsLeft.end());
+    // What nearly every frame draws, the first among them, costs no more here; the rest is drawn a kind at a
+    // time, so that no frame waits for many.
+    while (!pKindsLeft.empty() && pKindsLeft.back().features == Features{true, false, 0} &&
+           pKindsLeft.back().blend.value_or(BlendMode::Normal) == BlendMode::Normal)
+        prepareNextKind();
+}
+
+/// The likeliest first: without masks or effects, and in the normal blend or none.
+std::vector<Pipeline::Kind> Pipeline::everyKind() {
+    enum Sample { kFringe, kImage, kMipmapped };
+    const std::array<std::pair<Sample, Filter>, 6> looks{{{kFringe, Filter::Linear},
+                                                          {kImage, Filter::Linear},
+                                                          {kImage, Filter::Nearest},
+                                                          {kMipmapped, Filter::Mipmapped},
+                                                          {kMipmapped, Filter::Linear},
+                                                          {kMipmapped, Filter::Nearest}}};
+    std::vector<Kind> kinds;
+    const auto add = [&](Features features, std::optional<BlendMode> blend, std::size_t looksTaken,
+                         bool isCaptured = false) {
+        for (std::size_t look = 0; look < (features.isTextured ? looksTaken : 1); ++look)
+            kinds.push_back({features, blend, looks[look].second, looks[look].first, isCaptured});
+    };
+    // Only what is opaque and unmasked is drawn without blending.
+    for (const auto blend : {std::optional<BlendMode>{}, std::optional{BlendMode::Normal}})
+        add({true, false, 0}, blend, looks.size());
+    for (std::size_t masks = 1; masks <= 2; ++masks)
+        add({true, false, masks}, BlendMode::Normal, looks.size());
+    // A bitmap's pixels are laid out otherwise than the window's.
+    for (const auto blend : {std::optional<BlendMode>{}, std::optional{BlendMode::Normal}})
+        add({true, false, 0}, blend, looks.size(), true);
+    for (const bool isTextured : {true, false})
+        for (std::size_t masks = 0; masks <= 1; ++masks)
+            add({isTextured, true, masks}, BlendMode::Normal, 4);
+    for (const BlendMode blend : {BlendMode::Add, BlendMode::Multiply, BlendMode::Screen})
+        add({true, false, 0}, blend, 4);
+    // Once each, the shaders that are left.
+    for (const bool isTextured : {true, false})
+        for (const bool hasEffects : {false, true})
+            for (std::size_t masks = 0; masks <= kMostMasks; ++masks)
+                if (std::ranges::none_of(kinds, [&](const Kind& kind) {
+                        return kind.features == Features{isTextured, hasEffects, masks};
+                    }))
+                    add({isTextured, hasEffects, masks}, BlendMode::Normal, 2);
+    return kinds;
+}
+
+bool Pipeline::prepareNextKind() {
+    if (pKindsLeft.empty())
+        return false;
+    drawKind(pKindsLeft.back());
+    pKindsLeft.pop_back();
+    if (pKindsLeft.empty()) {
+        glDeleteTextures(static_cast<GLsizei>(pSamples.size()), pSamples.data());
+        pSamples = {};
+    }
+    return true;
+}
+
+void Pipeline::drawKind(const Kind& kind) {
+    const auto& [features, blend, filter, sample, isCaptured] = kind;
+    std::optional<Framebuffer> bitmap;
+    if (isCaptured)
+        bitmap.emplace(1, 1);
+    const Program& program = programFor(features);
+    glUseProgram(program.id);
+    setBlend(blend);
+    glViewport(0, 0, 1, 1);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glUniform4fv(program.toClipSpace, 1, floats({1, 1, 0, 0}).data());
+    if (features.isTextured)
+        bind(kImageUnit, pSamples[sample], filter);
+    if (features.hasEffects) {
+        bind(kOverlayUnit, pSamples[1], Filter::Linear);
+        glUniform4fv(program.effects, 1, floats({0.5, 0, 0, 0}).data());
+    }
+    for (int mask = 0; mask < static_cast<int>(features.masks); ++mask)
+        bind(kFirstMaskUnit + mask, pSamples[1], Filter::Linear);
+    if (features.masks > 0) {
+        const std::vector<float> toMasks(6 * features.masks, 0.5f);
+        glUniformMatrix3x2fv(program.toMasks, static_cast<int>(features.masks), GL_FALSE, toMasks.data());
+    }
+    // One triangle over the pixel. A bitmap is let go at once, and the window's next frame wipes it.
+    const std::array<DrawList::Point, 3> points{{{-1, -1, 0, 0, 255, 255, 255, 255},
+                                                 {3, -1, 1, 0, 255, 255, 255, 255},
+                                                 {-1, 3, 0, 1, 255, 255, 255, 255}}};
+    const std::size_t bytes = std::span(points).size_bytes();
+    if (bytes > pPointsHeld) {
+        pPointsHeld = bytes;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pPointsHeld), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), points.data());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 Pipeline::~Pipeline() {
@@ -188,6 +309,7 @@ Pipeline::~Pipeline() {
     glDeleteSamplers(static_cast<GLsizei>(pSamplers.size()), pSamplers.data());
     glDeleteBuffers(1, &pPoints);
     glDeleteTextures(1, &pWhite);
+    glDeleteTextures(static_cast<GLsizei>(pSamples.size()), pSamples.data());
 }
 
 void Pipeline::drawToWindow(const DrawList& list, Size pixels) {
