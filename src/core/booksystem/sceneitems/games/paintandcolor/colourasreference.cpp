@@ -4,6 +4,8 @@
 #include "core/libs/instructions/tap.hpp"
 #include "core/libs/tablehelper.hpp"
 #include "core/libs/xmlparser.hpp"
+#include "engine/engine.hpp"
+#include "engine/render/renderer.hpp"
 
 namespace daybook::paintandcolor {
 namespace {
@@ -27,6 +29,30 @@ void ColourAsReference::build() {
     const XmlNode menu = pItemXML.requireChild("menu");
     for (const XmlNode& xml : requireChildren(menu.requireChild("buttons"), "button"))
         addColorButton(menu, xml);
+    if (!pEntries.empty())
+        preparePictures(pEntries.front());
+}
+
+/// A drawing's pictures are large: those of the first are sent to the driver as the scene is built, not in
+/// the frame that shows them seconds later. What is wrong with them is told when the drawing is built.
+void ColourAsReference::preparePictures(const XmlNode& entry) {
+    try {
+        const XmlNode drawingXML = loadFile(engine(), drawingFile(entry, ".xml")).child("drawing");
+        if (!drawingXML)
+            return;
+        const auto load = [&](const File& picture) {
+            return pPrepared.emplace_back(engine().textures().load(picture));
+        };
+        const auto named = [this](const XmlNode& xml) { return file(fileNameOf(xml)); };
+        Renderer& renderer = engine().renderer();
+        for (const XmlNode& area : drawingXML.requireChild("areas").children("area"))
+            renderer.prepareMask(load(named(area)));
+        renderer.prepare(load(named(drawingXML.requireChild("base"))));
+        if (pItemXML.child("reference"))
+            renderer.prepare(load(drawingFile(entry, ".png")));
+    } catch (const std::exception&) {
+        pPrepared.clear();
+    }
 }
 
 void ColourAsReference::addColorButton(const XmlNode& menuXML, const XmlNode& buttonXML) {
@@ -54,6 +80,7 @@ void ColourAsReference::nextIteration() {
     if (const XmlNode referenceXML = pItemXML.child("reference"))
         buildModel(drawingXML, referenceXML);
     buildDrawing(drawingXML);
+    pPrepared.clear();
     usePalette(pDrawing->pPalette);
     pGameFinished = false;
 
@@ -101,8 +128,8 @@ void ColourAsReference::usePalette(const std::vector<Color>& palette) {
         pButtons[i].normalImage->fill.color = pButtons[i].selectedImage->fill.color = palette[i];
 }
 
-File ColourAsReference::drawingFile(const char* ending) const {
-    return file(pDrawingsXML.requireAttribute("path") + drawingId() + ending);
+File ColourAsReference::drawingFile(const XmlNode& entry, const char* ending) const {
+    return file(pDrawingsXML.requireAttribute("path") + entry.requireAttribute("id") + ending);
 }
 
 // Playing
