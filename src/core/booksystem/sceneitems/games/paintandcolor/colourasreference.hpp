@@ -29,7 +29,7 @@ private:
     void buildDrawing(const XmlNode& drawingXML);
     Ref<PaintedDrawing> createPaintObject(Group& parent, const XmlNode& drawingXML) const;
     void usePalette(const std::vector<Color>& palette);
-    void preparePictures(const XmlNode& entry);
+    void preparePictures(const XmlNode& entry, bool isSpread);
 
     void onSelectColor(int number);
     void selectColor(int number);
@@ -50,8 +50,9 @@ private:
     std::optional<int> pSelectedColor;
     Ref<PaintedDrawing> pDrawing;
     Ref<Group> pModel;
-    /// Of the drawing to come, held until it is built.
-    std::vector<TexturePtr> pPrepared;
+    /// Of the drawing to come, held until it is built, and whether each is a mask.
+    std::vector<std::pair<TexturePtr, bool>> pPrepared;
+    Handle pPreparing;
 };
 
 } // namespace daybook::paintandcolor
