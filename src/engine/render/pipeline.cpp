@@ -198,57 +198,60 @@ Pipeline::Pipeline()
     glBindTexture(GL_TEXTURE_2D, pWhite);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
 
-    for (const bool isTextured : {false, true})
-        for (const bool hasEffects : {false, true})
-            for (std::size_t masks = 0; masks <= kMostMasks; ++masks)
-                programFor({isTextured, hasEffects, masks});
-    // The fringes of plain colour have sides of a power of two, the images mostly not, and some have mipmaps.
-    pSamples = {newSample({4, 4}, false), newSample({3, 3}, false), newSample({3, 3}, true)};
+    // Each shader holds a quarter of a MiB in software: deeper masks, which no scene has, are built at need.
+    for (std::size_t masks = 0; masks <= kMasksMadeAhead; ++masks)
+        for (const Features features :
+             {Features{true, false, masks}, Features{true, true, masks}, Features{false, true, masks}})
+            programFor(features);
+    // Images whose sides are powers of two or not, with mipmaps or without: plain colour is the first kind.
+    pSamples = {newSample({4, 4}, false), newSample({3, 3}, false), newSample({3, 3}, true),
+                newSample({4, 4}, true)};
     pKindsLeft = everyKind();
     std::reverse(pKindsLeft.begin(), pKindsLeft.end());
     // What nearly every frame draws, the first among them, costs no more here; the rest is drawn a kind at a
     // time, so that no frame waits for many.
     while (!pKindsLeft.empty() && pKindsLeft.back().features == Features{true, false, 0} &&
-           pKindsLeft.back().blend.value_or(BlendMode::Normal) == BlendMode::Normal)
+           !pKindsLeft.back().isCaptured)
         prepareNextKind();
 }
 
-/// The likeliest first: without masks or effects, and in the normal blend or none.
+/// Those that the scenes draw, the likeliest first; no scene blends but normally, or without blending what is
+/// opaque. Each costs memory too, and what is left out is compiled when it is first met.
 std::vector<Pipeline::Kind> Pipeline::everyKind() {
-    enum Sample { kFringe, kImage, kMipmapped };
-    const std::array<std::pair<Sample, Filter>, 6> looks{{{kFringe, Filter::Linear},
-                                                          {kImage, Filter::Linear},
-                                                          {kImage, Filter::Nearest},
-                                                          {kMipmapped, Filter::Mipmapped},
-                                                          {kMipmapped, Filter::Linear},
-                                                          {kMipmapped, Filter::Nearest}}};
+    enum Sample { kPlain, kImage, kMipmapped, kPlainMipmapped };
+    using Look = std::pair<Sample, Filter>;
+    constexpr Look plain{kPlain, Filter::Linear};
+    constexpr Look image{kImage, Filter::Linear};
+    constexpr Look snapped{kImage, Filter::Nearest};
+    constexpr Look mipmapped{kMipmapped, Filter::Mipmapped};
+    constexpr Look shrunk{kMipmapped, Filter::Linear};
+    constexpr Look snappedShrunk{kMipmapped, Filter::Nearest};
     std::vector<Kind> kinds;
-    const auto add = [&](Features features, std::optional<BlendMode> blend, std::size_t looksTaken,
-                         bool isCaptured = false) {
-        for (std::size_t look = 0; look < (features.isTextured ? looksTaken : 1); ++look)
-            kinds.push_back({features, blend, looks[look].second, looks[look].first, isCaptured});
+    const auto add = [&](Features features, std::optional<BlendMode> blend, std::initializer_list<Look> looks,
+                         Sample mask = kImage, bool isCaptured = false) {
+        for (const auto& [sample, filter] : looks)
+            kinds.push_back({features, blend, filter, sample, mask, isCaptured});
     };
-    // Only what is opaque and unmasked is drawn without blending.
-    for (const auto blend : {std::optional<BlendMode>{}, std::optional{BlendMode::Normal}})
-        add({true, false, 0}, blend, looks.size());
-    for (std::size_t masks = 1; masks <= 2; ++masks)
-        add({true, false, masks}, BlendMode::Normal, looks.size());
+    const Features unmasked{true, false, 0};
+    add(unmasked, std::nullopt, {plain, snapped, image});
+    add(unmasked, BlendMode::Normal,
+        {plain,
+         {kPlain, Filter::Nearest},
+         image,
+         snapped,
+         shrunk,
+         snappedShrunk,
+         mipmapped,
+         {kPlainMipmapped, Filter::Linear},
+         {kPlainMipmapped, Filter::Mipmapped}});
+    for (const Sample mask : {kImage, kPlain})
+        add({true, false, 1}, BlendMode::Normal, {plain, image, shrunk, snappedShrunk, mipmapped}, mask);
+    add({true, true, 0}, BlendMode::Normal, {image, snapped, shrunk, mipmapped}, kPlain);
     // A bitmap's pixels are laid out otherwise than the window's.
-    for (const auto blend : {std::optional<BlendMode>{}, std::optional{BlendMode::Normal}})
-        add({true, false, 0}, blend, looks.size(), true);
-    for (const bool isTextured : {true, false})
-        for (std::size_t masks = 0; masks <= 1; ++masks)
-            add({isTextured, true, masks}, BlendMode::Normal, 4);
-    for (const BlendMode blend : {BlendMode::Add, BlendMode::Multiply, BlendMode::Screen})
-        add({true, false, 0}, blend, 4);
-    // Once each, the shaders that are left.
-    for (const bool isTextured : {true, false})
-        for (const bool hasEffects : {false, true})
-            for (std::size_t masks = 0; masks <= kMostMasks; ++masks)
-                if (std::ranges::none_of(kinds, [&](const Kind& kind) {
-                        return kind.features == Features{isTextured, hasEffects, masks};
-                    }))
-                    add({isTextured, hasEffects, masks}, BlendMode::Normal, 2);
+    add(unmasked, BlendMode::Normal, {image, plain, shrunk}, kImage, true);
+    add({true, true, 0}, BlendMode::Normal, {image, snapped}, kPlain, true);
+    add({true, false, 2}, BlendMode::Normal, {plain, image, mipmapped});
+    add({false, true, 0}, BlendMode::Normal, {plain}, kPlain);
     return kinds;
 }
 
@@ -265,7 +268,7 @@ bool Pipeline::prepareNextKind() {
 }
 
 void Pipeline::drawKind(const Kind& kind) {
-    const auto& [features, blend, filter, sample, isCaptured] = kind;
+    const auto& [features, blend, filter, sample, mask, isCaptured] = kind;
     std::optional<Framebuffer> bitmap;
     if (isCaptured)
         bitmap.emplace(1, 1);
@@ -279,11 +282,11 @@ void Pipeline::drawKind(const Kind& kind) {
     if (features.isTextured)
         bind(kImageUnit, pSamples[sample], filter);
     if (features.hasEffects) {
-        bind(kOverlayUnit, pSamples[1], Filter::Linear);
+        bind(kOverlayUnit, pSamples[mask], Filter::Linear);
         glUniform4fv(program.effects, 1, floats({0.5, 0, 0, 0}).data());
     }
-    for (int mask = 0; mask < static_cast<int>(features.masks); ++mask)
-        bind(kFirstMaskUnit + mask, pSamples[1], Filter::Linear);
+    for (int unit = 0; unit < static_cast<int>(features.masks); ++unit)
+        bind(kFirstMaskUnit + unit, pSamples[mask], Filter::Linear);
     if (features.masks > 0) {
         const std::vector<float> toMasks(6 * features.masks, 0.5f);
         glUniformMatrix3x2fv(program.toMasks, static_cast<int>(features.masks), GL_FALSE, toMasks.data());

@@ -1,7 +1,8 @@
 // Plays a `DrawList` on OpenGL ES 3.0. Each kind of material has a shader of its own, so that the common ones
-// do no work for masks or effects. All are built at the start. A driver that draws in software compiles code
+// do no work for masks or effects; they are built at the start. A driver that draws in software compiles code
 // of its own the first time that a shader is drawn with a blend or a kind of image, a hundredth of a second
-// or more each time: the pipeline draws each such kind ahead, into a pixel that the next frame wipes.
+// or more each time: the pipeline draws each kind that the scenes draw ahead, into a pixel that the next
+// frame wipes.
 #pragma once
 
 #include "engine/base/noncopyable.hpp"
@@ -15,6 +16,9 @@ namespace daybook {
 /// All of it needs the context to be current, its end included: a context may outlive it.
 class Pipeline : NonCopyable {
 public:
+    /// The shaders for up to so many masks are built at the start, those for more at their first need.
+    static constexpr std::size_t kMasksMadeAhead = 2;
+
     Pipeline();
     ~Pipeline();
 
@@ -52,8 +56,9 @@ private:
         Features features;
         std::optional<BlendMode> blend;
         Filter filter = Filter::Linear;
-        /// Which of `pSamples` is drawn.
+        /// Which of `pSamples` is drawn; and which masks it, or lies over it as an effect.
         std::size_t sample = 0;
+        std::size_t mask = 0;
         /// Into a bitmap rather than the window.
         bool isCaptured = false;
     };
@@ -79,7 +84,7 @@ private:
     /// Stands in where a shader samples and there is no image.
     unsigned pWhite = 0;
     /// Images like those that are drawn, for drawing each kind ahead; and the kinds left, the last first.
-    std::array<unsigned, 3> pSamples{};
+    std::array<unsigned, 4> pSamples{};
     std::vector<Kind> pKindsLeft;
 };
 
