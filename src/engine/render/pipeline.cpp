@@ -7,8 +7,11 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 namespace daybook {
 namespace {
@@ -144,6 +147,22 @@ void unpremultiply(Bitmap& bitmap) {
                     static_cast<std::uint8_t>(std::min((pixel[channel] * 255 + alpha / 2) / alpha, 255));
 }
 
+GLuint newSample(Size pixels, bool hasMipmaps) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (int level = 0; level == 0 || (hasMipmaps && pixels != Size{1, 1}); ++level) {
+        if (level > 0)
+            pixels = {std::max(std::floor(pixels.width / 2), 1.0),
+                      std::max(std::floor(pixels.height / 2), 1.0)};
+        const Bitmap bitmap = blankBitmap(pixels);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    }
+    return id;
+}
+
 /// Takes the place of the window from its making, or from its binding, for as long as it lives.
 class Framebuffer : NonCopyable {
 public:
@@ -178,6 +197,111 @@ Pipeline::Pipeline()
     glGenTextures(1, &pWhite);
     glBindTexture(GL_TEXTURE_2D, pWhite);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+
+    // Each shader holds a quarter of a MiB in software: deeper masks, which no scene has, are built at need.
+    for (std::size_t masks = 0; masks <= kMasksMadeAhead; ++masks)
+        for (const Features features :
+             {Features{true, false, masks}, Features{true, true, masks}, Features{false, true, masks}})
+            programFor(features);
+    // Images whose sides are powers of two or not, with mipmaps or without: plain colour is the first kind.
+    pSamples = {newSample({4, 4}, false), newSample({3, 3}, false), newSample({3, 3}, true),
+                newSample({4, 4}, true)};
+    pKindsLeft = everyKind();
+    std::reverse(pKindsLeft.begin(), pKindsLeft.end());
+    // What nearly every frame draws, the first among them, costs no more here; the rest is drawn a kind at a
+    // time, so that no frame waits for many.
+    while (!pKindsLeft.empty() && pKindsLeft.back().features == Features{true, false, 0} &&
+           !pKindsLeft.back().isCaptured)
+        prepareNextKind();
+}
+
+/// Those that the scenes draw, the likeliest first; no scene blends but normally, or without blending what is
+/// opaque. Each costs memory too, and what is left out is compiled when it is first met.
+std::vector<Pipeline::Kind> Pipeline::everyKind() {
+    enum Sample { kPlain, kImage, kMipmapped, kPlainMipmapped };
+    using Look = std::pair<Sample, Filter>;
+    constexpr Look plain{kPlain, Filter::Linear};
+    constexpr Look image{kImage, Filter::Linear};
+    constexpr Look snapped{kImage, Filter::Nearest};
+    constexpr Look mipmapped{kMipmapped, Filter::Mipmapped};
+    constexpr Look shrunk{kMipmapped, Filter::Linear};
+    constexpr Look snappedShrunk{kMipmapped, Filter::Nearest};
+    std::vector<Kind> kinds;
+    const auto add = [&](Features features, std::optional<BlendMode> blend, std::initializer_list<Look> looks,
+                         Sample mask = kImage, bool isCaptured = false) {
+        for (const auto& [sample, filter] : looks)
+            kinds.push_back({features, blend, filter, sample, mask, isCaptured});
+    };
+    const Features unmasked{true, false, 0};
+    add(unmasked, std::nullopt, {plain, snapped, image});
+    add(unmasked, BlendMode::Normal,
+        {plain,
+         {kPlain, Filter::Nearest},
+         image,
+         snapped,
+         shrunk,
+         snappedShrunk,
+         mipmapped,
+         {kPlainMipmapped, Filter::Linear},
+         {kPlainMipmapped, Filter::Mipmapped}});
+    for (const Sample mask : {kImage, kPlain})
+        add({true, false, 1}, BlendMode::Normal, {plain, image, shrunk, snappedShrunk, mipmapped}, mask);
+    add({true, true, 0}, BlendMode::Normal, {image, snapped, shrunk, mipmapped}, kPlain);
+    // A bitmap's pixels are laid out otherwise than the window's.
+    add(unmasked, BlendMode::Normal, {image, plain, shrunk}, kImage, true);
+    add({true, true, 0}, BlendMode::Normal, {image, snapped}, kPlain, true);
+    add({true, false, 2}, BlendMode::Normal, {plain, image, mipmapped});
+    add({false, true, 0}, BlendMode::Normal, {plain}, kPlain);
+    return kinds;
+}
+
+bool Pipeline::prepareNextKind() {
+    if (pKindsLeft.empty())
+        return false;
+    drawKind(pKindsLeft.back());
+    pKindsLeft.pop_back();
+    if (pKindsLeft.empty()) {
+        glDeleteTextures(static_cast<GLsizei>(pSamples.size()), pSamples.data());
+        pSamples = {};
+    }
+    return true;
+}
+
+void Pipeline::drawKind(const Kind& kind) {
+    const auto& [features, blend, filter, sample, mask, isCaptured] = kind;
+    std::optional<Framebuffer> bitmap;
+    if (isCaptured)
+        bitmap.emplace(1, 1);
+    const Program& program = programFor(features);
+    glUseProgram(program.id);
+    setBlend(blend);
+    glViewport(0, 0, 1, 1);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glUniform4fv(program.toClipSpace, 1, floats({1, 1, 0, 0}).data());
+    if (features.isTextured)
+        bind(kImageUnit, pSamples[sample], filter);
+    if (features.hasEffects) {
+        bind(kOverlayUnit, pSamples[mask], Filter::Linear);
+        glUniform4fv(program.effects, 1, floats({0.5, 0, 0, 0}).data());
+    }
+    for (int unit = 0; unit < static_cast<int>(features.masks); ++unit)
+        bind(kFirstMaskUnit + unit, pSamples[mask], Filter::Linear);
+    if (features.masks > 0) {
+        const std::vector<float> toMasks(6 * features.masks, 0.5f);
+        glUniformMatrix3x2fv(program.toMasks, static_cast<int>(features.masks), GL_FALSE, toMasks.data());
+    }
+    // One triangle over the pixel. A bitmap is let go at once, and the window's next frame wipes it.
+    const std::array<DrawList::Point, 3> points{{{-1, -1, 0, 0, 255, 255, 255, 255},
+                                                 {3, -1, 1, 0, 255, 255, 255, 255},
+                                                 {-1, 3, 0, 1, 255, 255, 255, 255}}};
+    const std::size_t bytes = std::span(points).size_bytes();
+    if (bytes > pPointsHeld) {
+        pPointsHeld = bytes;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pPointsHeld), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), points.data());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 Pipeline::~Pipeline() {
@@ -188,6 +312,7 @@ Pipeline::~Pipeline() {
     glDeleteSamplers(static_cast<GLsizei>(pSamplers.size()), pSamplers.data());
     glDeleteBuffers(1, &pPoints);
     glDeleteTextures(1, &pWhite);
+    glDeleteTextures(static_cast<GLsizei>(pSamples.size()), pSamples.data());
 }
 
 void Pipeline::drawToWindow(const DrawList& list, Size pixels) {

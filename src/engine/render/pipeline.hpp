@@ -1,5 +1,8 @@
-// Plays a `DrawList` on OpenGL ES 3.0. Each kind of material has a shader of its own, made at first need, so
-// that the common ones do no work for masks or effects.
+// Plays a `DrawList` on OpenGL ES 3.0. Each kind of material has a shader of its own, so that the common ones
+// do no work for masks or effects; they are built at the start. A driver that draws in software compiles code
+// of its own the first time that a shader is drawn with a blend or a kind of image, a hundredth of a second
+// or more each time: the pipeline draws each kind that the scenes draw ahead, into a pixel that the next
+// frame wipes.
 #pragma once
 
 #include "engine/base/noncopyable.hpp"
@@ -13,6 +16,9 @@ namespace daybook {
 /// All of it needs the context to be current, its end included: a context may outlive it.
 class Pipeline : NonCopyable {
 public:
+    /// The shaders for up to so many masks are built at the start, those for more at their first need.
+    static constexpr std::size_t kMasksMadeAhead = 2;
+
     Pipeline();
     ~Pipeline();
 
@@ -23,6 +29,9 @@ public:
     };
 
     void drawToWindow(const DrawList& list, Size pixels);
+    /// Draws one more of the kinds that are left after the start, the likeliest first, into the bound target.
+    /// False once none is left.
+    bool prepareNextKind();
     Bitmap drawToBitmap(const DrawList& list, Size pixels, Color background);
     /// Each on a bitmap of its own. In software, reading a bitmap waits on every thread of the driver: drawn
     /// together, they are waited for once.
@@ -42,6 +51,17 @@ private:
         int effects;
         int toMasks;
     };
+    /// What the driver compiles its code for, besides the shader.
+    struct Kind {
+        Features features;
+        std::optional<BlendMode> blend;
+        Filter filter = Filter::Linear;
+        /// Which of `pSamples` is drawn; and which masks it, or lies over it as an effect.
+        std::size_t sample = 0;
+        std::size_t mask = 0;
+        /// Into a bitmap rather than the window.
+        bool isCaptured = false;
+    };
     struct Target {
         Size pixels;
         /// A window's rows count from the bottom.
@@ -49,6 +69,8 @@ private:
     };
 
     static Program link(Features features);
+    static std::vector<Kind> everyKind();
+    void drawKind(const Kind& kind);
     const Program& programFor(Features features);
     void draw(const DrawList& list, Target target, Color background);
     void prepare(const DrawList::Material& material, const DrawList::Clip& clip, Target target);
@@ -61,6 +83,9 @@ private:
     std::size_t pPointsHeld = 0;
     /// Stands in where a shader samples and there is no image.
     unsigned pWhite = 0;
+    /// Images like those that are drawn, for drawing each kind ahead; and the kinds left, the last first.
+    std::array<unsigned, 4> pSamples{};
+    std::vector<Kind> pKindsLeft;
 };
 
 } // namespace daybook

@@ -76,6 +76,10 @@ void Renderer::prepare(const TexturePtr& picture) {
     pPictures.push_back(picture);
 }
 
+void Renderer::prepareMask(const TexturePtr& mask) {
+    pMasks.push_back(mask);
+}
+
 void Renderer::prepare(const DisplayObject& object) {
     pObjects.push_back(object.shared_from_this());
 }
@@ -98,9 +102,12 @@ void Renderer::findPrepared(bool isNoting) {
     Graphics& gl = *pGraphics;
     // Once tried, they are let go even if they fail.
     const auto pictures = isNoting ? pPictures : std::exchange(pPictures, {});
+    const auto masks = isNoting ? pMasks : std::exchange(pMasks, {});
     const auto objects = isNoting ? pObjects : std::exchange(pObjects, {});
     for (const TexturePtr& picture : pictures)
         gl.uploads.trimmed(picture);
+    for (const TexturePtr& mask : masks)
+        gl.uploads.of(mask);
     const Bounds everywhere{-1e6, -1e6, 1e6, 1e6};
     for (const auto& held : objects)
         if (const auto object = held.lock(); object && !object->isRemoved()) {
@@ -158,6 +165,7 @@ void Renderer::drawFrame() {
     pGraphics->surface->present();
     // After the frame is shown, which need not wait for them.
     makeCaptures();
+    pGraphics->pipeline.prepareNextKind();
 }
 
 Bitmap Renderer::screenshot() {

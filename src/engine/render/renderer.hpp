@@ -33,6 +33,8 @@ public:
     /// the frame in which it first shows then waits for no decoding. For a scene to call as it is built, with
     /// what shows only later, or off the screen until then. A picture stays ready while it is held.
     void prepare(const TexturePtr& picture);
+    /// The same for a picture that masks what it covers, which is held whole.
+    void prepareMask(const TexturePtr& mask);
     /// The same for all the pictures of an object as it is drawn now, wherever it lies.
     void prepare(const DisplayObject& object);
 
@@ -79,6 +81,7 @@ private:
     /// Each holds what its writing threw.
     std::vector<ThreadJob> pWritings;
     std::vector<TexturePtr> pPictures;
+    std::vector<TexturePtr> pMasks;
     std::vector<std::weak_ptr<const DisplayObject>> pObjects;
 };
 

@@ -1,4 +1,5 @@
 #include "engine/display/text.hpp"
+#include "engine/render/pipeline.hpp"
 #include "engine/render/pixels.hpp"
 #include "engine/render/surface.hpp"
 
@@ -198,13 +199,16 @@ TEST_F(Drawing, WhatIsPreparedOffTheScreenOrUnshownIsDecodedOnceBeforeItShowsHow
     const auto red = std::make_shared<CountedPicture>(kRed);
     const auto green = std::make_shared<CountedPicture>(kGreen);
     const auto blue = std::make_shared<CountedPicture>(kBlue);
+    const auto mask = std::make_shared<CountedPicture>(kWhite);
     const auto image = stage.addAt<Image>({-100, -100}, TexturePtr(red), Size{10, 10});
     const auto unprepared = stage.addAt<Image>({-100, -100}, TexturePtr(blue), Size{10, 10});
     engine.renderer().prepare(*image);
     engine.renderer().prepare(TexturePtr(green));
+    engine.renderer().prepareMask(TexturePtr(mask));
     draw();
     EXPECT_EQ(red->decodings, 1);
     EXPECT_EQ(green->decodings, 1);
+    EXPECT_EQ(mask->decodings, 1);
     EXPECT_EQ(blue->decodings, 0);
     // However long they wait.
     engine.advance(11s);
@@ -213,13 +217,16 @@ TEST_F(Drawing, WhatIsPreparedOffTheScreenOrUnshownIsDecodedOnceBeforeItShowsHow
     image->position = {50, 50};
     stage.addAt<Image>({20, 20}, TexturePtr(green), Size{10, 10});
     unprepared->position = {80, 80};
+    stage.addAt<Rect>({20, 80}, Size{10, 10}, kRed)->mask = {.image = mask, .scale = {10, 10}};
     draw();
     EXPECT_EQ(red->decodings, 1);
     EXPECT_EQ(green->decodings, 1);
+    EXPECT_EQ(mask->decodings, 1);
     EXPECT_EQ(blue->decodings, 1);
     EXPECT_THAT(at(50, 50), Shows(kRed));
     EXPECT_THAT(at(20, 20), Shows(kGreen));
     EXPECT_THAT(at(80, 80), Shows(kBlue));
+    EXPECT_THAT(at(20, 80), Shows(kRed));
 }
 
 TEST_F(Drawing, ALargeImageLosesNothingWhereItsClearPartsAreLeftOut) {
@@ -287,6 +294,30 @@ TEST_F(Drawing, CompositeFillsAndBrightnessKeepTheImagesAlpha) {
         image->fill.brightness = brightness;
         EXPECT_THAT(pixelOf(engine.renderer().capture(*image), 2, 2), Shows(expected.withAlpha(0.6)));
     }
+}
+
+TEST_F(Drawing, EveryShaderIsBuiltAtTheStartSoThatNoFrameWaitsForOne) {
+    const auto programs = [] {
+        int count = 0;
+        for (GLuint name = 1; name < 512; ++name)
+            count += glIsProgram(name);
+        return count;
+    };
+    draw();
+    const int atStart = programs();
+    // At every depth of masks that is built ahead: images plain and with effects, and effects without an
+    // image.
+    Group* group = &stage;
+    for (std::size_t depth = 0; depth <= Pipeline::kMasksMadeAhead; ++depth) {
+        group = &*group->addAt<Group>(depth == 0 ? Vec2{50, 50} : Vec2{});
+        if (depth > 0)
+            group->mask = {.image = paint({90, 90}, [](int x, int) { return x % 3 ? kWhite : kBlack; })};
+        group->add<Image>(plain(kRed));
+        group->add<Image>(plain(kRed))->fill.composite = {plain(kBlue), Composite::Effect::Darken, 0.5};
+        group->add<Rect>(Size{20, 20}, kRed)->fill.composite = {plain(kBlue), Composite::Effect::Average, 1};
+    }
+    draw();
+    EXPECT_EQ(programs(), atStart);
 }
 
 TEST_F(Drawing, APolygonShowsThePartOfTheImageThatItsFillNames) {

@@ -4,6 +4,8 @@
 #include "core/libs/instructions/tap.hpp"
 #include "core/libs/tablehelper.hpp"
 #include "core/libs/xmlparser.hpp"
+#include "engine/engine.hpp"
+#include "engine/render/renderer.hpp"
 
 namespace daybook::paintandcolor {
 namespace {
@@ -27,6 +29,48 @@ void ColourAsReference::build() {
     const XmlNode menu = pItemXML.requireChild("menu");
     for (const XmlNode& xml : requireChildren(menu.requireChild("buttons"), "button"))
         addColorButton(menu, xml);
+    if (!pEntries.empty())
+        preparePictures(pEntries.front(), false);
+}
+
+/// A drawing's pictures are large. Those of the first are sent to the driver as the scene is built, and those
+/// of each later one a picture a frame while the child is cheered, rather than all in the frame that shows
+/// them. What is wrong with them is told when the drawing is built.
+void ColourAsReference::preparePictures(const XmlNode& entry, bool isSpread) {
+    pPreparing.cancel();
+    pPrepared.clear();
+    try {
+        const XmlNode drawingXML = loadFile(engine(), drawingFile(entry, ".xml")).child("drawing");
+        if (!drawingXML)
+            return;
+        const auto load = [&](const File& picture, bool isMask) {
+            pPrepared.emplace_back(engine().textures().load(picture), isMask);
+        };
+        const auto named = [this](const XmlNode& xml) { return file(fileNameOf(xml)); };
+        for (const XmlNode& area : drawingXML.requireChild("areas").children("area"))
+            load(named(area), true);
+        load(named(drawingXML.requireChild("base")), false);
+        if (pItemXML.child("reference"))
+            load(drawingFile(entry, ".png"), false);
+    } catch (const std::exception&) {
+        pPrepared.clear();
+        return;
+    }
+    const auto prepare = [this](std::size_t at) {
+        const auto& [picture, isMask] = pPrepared.at(at);
+        if (isMask)
+            engine().renderer().prepareMask(picture);
+        else
+            engine().renderer().prepare(picture);
+    };
+    if (!isSpread) {
+        for (std::size_t at = 0; at < pPrepared.size(); ++at)
+            prepare(at);
+        return;
+    }
+    pPreparing = every(
+        kFrameTime, [prepare, at = std::size_t{0}]() mutable { prepare(at++); },
+        static_cast<int>(pPrepared.size()));
 }
 
 void ColourAsReference::addColorButton(const XmlNode& menuXML, const XmlNode& buttonXML) {
@@ -54,6 +98,8 @@ void ColourAsReference::nextIteration() {
     if (const XmlNode referenceXML = pItemXML.child("reference"))
         buildModel(drawingXML, referenceXML);
     buildDrawing(drawingXML);
+    pPreparing.cancel();
+    pPrepared.clear();
     usePalette(pDrawing->pPalette);
     pGameFinished = false;
 
@@ -101,8 +147,8 @@ void ColourAsReference::usePalette(const std::vector<Color>& palette) {
         pButtons[i].normalImage->fill.color = pButtons[i].selectedImage->fill.color = palette[i];
 }
 
-File ColourAsReference::drawingFile(const char* ending) const {
-    return file(pDrawingsXML.requireAttribute("path") + drawingId() + ending);
+File ColourAsReference::drawingFile(const XmlNode& entry, const char* ending) const {
+    return file(pDrawingsXML.requireAttribute("path") + entry.requireAttribute("id") + ending);
 }
 
 // Playing
@@ -138,10 +184,13 @@ void ColourAsReference::checkResult() {
     if (pGameFinished || !pDrawing)
         return;
     destroyInstructions();
-    if (pDrawing->wipeWrongAreas())
+    if (pDrawing->wipeWrongAreas()) {
         badAnswerThenRetry(kRetryDelay);
-    else
+    } else {
         goodAnswer();
+        if (pIteration < pIterations)
+            preparePictures(pEntries[pEntriesTaken % pEntries.size()], true);
+    }
 }
 
 } // namespace daybook::paintandcolor

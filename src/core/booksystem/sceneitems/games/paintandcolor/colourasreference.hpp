@@ -29,6 +29,7 @@ private:
     void buildDrawing(const XmlNode& drawingXML);
     Ref<PaintedDrawing> createPaintObject(Group& parent, const XmlNode& drawingXML) const;
     void usePalette(const std::vector<Color>& palette);
+    void preparePictures(const XmlNode& entry, bool isSpread);
 
     void onSelectColor(int number);
     void selectColor(int number);
@@ -37,7 +38,8 @@ private:
     /// Buttons count from 1, as the colours of a palette do.
     const ColorButton& button(int number) const { return pButtons.at(number - 1); }
     std::string drawingId() const { return pCurrentEntry.requireAttribute("id"); }
-    File drawingFile(const char* ending) const;
+    File drawingFile(const char* ending) const { return drawingFile(pCurrentEntry, ending); }
+    File drawingFile(const XmlNode& entry, const char* ending) const;
 
     XmlNode pDrawingsXML;
     /// Its `drawing` elements, shuffled once for the life of the item.
@@ -48,6 +50,9 @@ private:
     std::optional<int> pSelectedColor;
     Ref<PaintedDrawing> pDrawing;
     Ref<Group> pModel;
+    /// Of the drawing to come, held until it is built, and whether each is a mask.
+    std::vector<std::pair<TexturePtr, bool>> pPrepared;
+    Handle pPreparing;
 };
 
 } // namespace daybook::paintandcolor

@@ -20,6 +20,8 @@ constexpr int kUncheckedMoves = 30;
 constexpr Color kNextPathColor{0, 0.7, 0};
 constexpr Color kFinishColor{0.7, 0, 0};
 constexpr double kEditedPointRadius = 40;
+// After the frame that builds the shape and sends its pictures, and mostly well before the first touch.
+constexpr Duration kStencilDelay = 2 * kFrameTime;
 
 Size requireSize(const XmlNode& xml) {
     return {xml.requireNumber("width"), xml.requireNumber("height")};
@@ -43,6 +45,15 @@ TraceableShape::TraceableShape(Engine& engine, const ShapeSource& source)
     pBackground = add<TouchArea>(box);
     pShape = add<TouchArea>(box);
     pShape->setMask(file(pShapeData.mask));
+    // A touch tests the mask, whose picture would then be decoded in the frame that the finger comes down
+    // in. A damaged picture is told of by that test.
+    after(kStencilDelay, [this] {
+        try {
+            if (pShape && pShape->mask.image)
+                pShape->mask.image->stencil();
+        } catch (const std::exception&) {
+        }
+    });
     add<Image>(file("placeholders/placeholder" + id + ".png"), box);
     if (!pIsEditingPoints)
         buildGuidePoints(source);
