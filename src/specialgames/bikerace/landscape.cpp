@@ -3,6 +3,7 @@
 #include "core/app.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/engine.hpp"
+#include "engine/render/renderer.hpp"
 #include "specialgames/bikerace/names.hpp"
 #include "specialgames/bikerace/rules.hpp"
 
@@ -34,6 +35,8 @@ Landscape::Landscape(Engine& engine) : Group(engine) {
     Group& lines = addLayer(1);
     addTile(lines, kLineFile, 0);
     pFinishLineImage = addTile(lines, kLineFile, kTilesToFinish);
+    // Long off the screen after the start, the line would be let go and made again as the finish comes in.
+    engine.renderer().prepare(*pFinishLineImage);
 }
 
 Group& Landscape::addLayer(double speed) {
