@@ -24,7 +24,7 @@ test('the kitchen: a carrot from the fridge boiled in the pot, then blended', as
     await app.tap(COOKING.fridge);
     await app.waitForPicture(desktop('fridge', v), { share: 0.15, name: 'fridge', what: 'the open fridge' });
     await app.wait(1000);
-    await takeACarrot(app);
+    await takeACarrot(app, kitchen);
 
     // Where a food lands is the throw's, and so is how it lies in the pot: the pot is known by no longer
     // looking like the kitchen.

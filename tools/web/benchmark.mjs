@@ -186,7 +186,7 @@ async function busiestScenes(browser, site) {
   await tapInTurn(app, [[SPOT.book.day, 3000], [SPOT.game.kitchen, 6000]]);
   const kitchen = await lookAtTheKitchen(app);
   await tapInTurn(app, [[COOKING.fridge, 1500]]);
-  await takeACarrot(app);
+  await takeACarrot(app, kitchen);
   await sendToStation(app, kitchen, COOKING.blender);
   await framesDuring(app, 'the blender', async () => {
     await blend(app, 10000);
@@ -196,7 +196,7 @@ async function busiestScenes(browser, site) {
   await tapInTurn(app, [[SPOT.backButton, 3000]]);
   const kitchenWithJuice = await lookAtTheKitchen(app);
   await tapInTurn(app, [[COOKING.fridge, 1500]]);
-  await takeACarrot(app);
+  await takeACarrot(app, kitchenWithJuice);
   await sendToStation(app, kitchenWithJuice, COOKING.pot);
   await framesDuring(app, 'the boiling pot', async () => {
     await app.stroke(COOKING.wildStirring);

@@ -158,10 +158,20 @@ export async function lookAtTheKitchen(app) {
   return { shut: await app.shot(), open };
 }
 
-/// A carrot from the open fridge, onto the table.
-export async function takeACarrot(app) {
-  await app.tap(COOKING.carrot);
-  await app.wait(3000);
+/// A carrot from the open fridge, onto the table. One thrown under the actions panel's edge is out of sight:
+/// then another is taken.
+export async function takeACarrot(app, kitchen) {
+  for (let attempt = 0; attempt < 3; ++attempt) {
+    if (attempt > 0) {
+      await app.tap(COOKING.fridge);
+      await app.wait(1500);
+    }
+    await app.tap(COOKING.carrot);
+    await app.wait(3000);
+    if (differingMiddle(kitchen.shut, await app.shot(), { region: TABLE }))
+      return;
+  }
+  throw new Error('No carrot from the fridge lies in sight on the table');
 }
 
 /// Finds the food on the table, puts it aside, opens the actions panel and carries the food to a station's icon.
