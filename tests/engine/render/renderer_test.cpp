@@ -12,6 +12,15 @@ namespace {
 
 using namespace testing;
 
+/// How many of the first names of those kinds the current context holds, such as programs or textures.
+template <typename... IsName>
+int namesHeld(IsName... isName) {
+    int count = 0;
+    for (GLuint name = 1; name < 512; ++name)
+        count += (0 + ... + static_cast<int>(isName(name)));
+    return count;
+}
+
 class Drawing : public Pixels {
 protected:
     /// How many pixels of pure red the screen's red adds up to.
@@ -297,12 +306,7 @@ TEST_F(Drawing, CompositeFillsAndBrightnessKeepTheImagesAlpha) {
 }
 
 TEST_F(Drawing, EveryShaderIsBuiltAtTheStartSoThatNoFrameWaitsForOne) {
-    const auto programs = [] {
-        int count = 0;
-        for (GLuint name = 1; name < 512; ++name)
-            count += glIsProgram(name);
-        return count;
-    };
+    const auto programs = [] { return namesHeld(glIsProgram); };
     draw();
     const int atStart = programs();
     // At every depth of masks that is built ahead: images plain and with effects, and effects without an
@@ -433,12 +437,7 @@ TEST_F(Drawing, TextIsAsSharpAfterAResizeAsIfItWereNew) {
 }
 
 TEST_F(Drawing, APictureHiddenForLongIsLetGoAndMadeAgainWhenItShows) {
-    const auto texturesHeld = [] {
-        int count = 0;
-        for (GLuint name = 1; name < 512; ++name)
-            count += glIsTexture(name);
-        return count;
-    };
+    const auto texturesHeld = [] { return namesHeld(glIsTexture); };
     const auto image = stage.addAt<Image>({50, 50}, plain(kRed));
     draw();
     const int shown = texturesHeld();
@@ -469,10 +468,7 @@ TEST_F(Drawing, AnEngineLeavesNothingInAContextThatOutlivesIt) {
     const auto surface = std::make_shared<Surface>(Surface::Kind::Offscreen);
     const auto namesInUse = [&surface] {
         surface->makeCurrent();
-        int count = 0;
-        for (GLuint name = 1; name < 512; ++name)
-            count += glIsTexture(name) + glIsProgram(name) + glIsBuffer(name) + glIsSampler(name);
-        return count;
+        return namesHeld(glIsTexture, glIsProgram, glIsBuffer, glIsSampler);
     };
     const int before = namesInUse();
     for (int round = 0; round < 2; ++round) {
