@@ -9,7 +9,9 @@ set(CMAKE_CXX_FLAGS_DEBUG "-g1")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 if(EMSCRIPTEN)
     # A phone fetches and compiles the whole program on each cold start: small code comes in and starts sooner.
-    set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+    # For size, the compiler's driver inlines nothing but what is forced; small functions still are, or each
+    # byte of a new vector costs three calls.
+    set(CMAKE_CXX_FLAGS_RELEASE "-Os -finline-functions -DNDEBUG")
 endif()
 
 find_program(CCACHE ccache)
