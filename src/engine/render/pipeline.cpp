@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace daybook {
 namespace {
@@ -199,20 +200,16 @@ Pipeline::Pipeline()
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
 
     // Each shader holds a quarter of a MiB in software: deeper masks, which no scene has, are built at need.
-    for (std::size_t masks = 0; masks <= kMasksMadeAhead; ++masks)
+    for (std::size_t masks = kMasksMadeAhead + 1; masks-- > 0;)
         for (const Features features :
-             {Features{true, false, masks}, Features{true, true, masks}, Features{false, true, masks}})
-            programFor(features);
+             {Features{false, true, masks}, Features{true, true, masks}, Features{true, false, masks}})
+            pProgramsLeft.push_back(features);
     // Images whose sides are powers of two or not, with mipmaps or without: plain colour is the first kind.
     pSamples = {newSample({4, 4}, false), newSample({3, 3}, false), newSample({3, 3}, true),
                 newSample({4, 4}, true)};
+    // A kind at a time, so that no frame waits for many; what the first frame draws, it compiles itself.
     pKindsLeft = everyKind();
     std::reverse(pKindsLeft.begin(), pKindsLeft.end());
-    // What nearly every frame draws, the first among them, costs no more here; the rest is drawn a kind at a
-    // time, so that no frame waits for many.
-    while (!pKindsLeft.empty() && pKindsLeft.back().features == Features{true, false, 0} &&
-           !pKindsLeft.back().isCaptured)
-        prepareNextKind();
 }
 
 /// Those that the scenes draw, the likeliest first; no scene blends but normally, or without blending what is
@@ -255,7 +252,18 @@ std::vector<Pipeline::Kind> Pipeline::everyKind() {
     return kinds;
 }
 
-bool Pipeline::prepareNextKind() {
+bool Pipeline::prepareNext() {
+    if (std::exchange(pIsFirstFrame, false))
+        return true;
+    while (!pProgramsLeft.empty()) {
+        const Features features = pProgramsLeft.back();
+        pProgramsLeft.pop_back();
+        // Those that a frame has needed are built already.
+        if (!pPrograms.contains(features)) {
+            programFor(features);
+            return true;
+        }
+    }
     if (pKindsLeft.empty())
         return false;
     drawKind(pKindsLeft.back());

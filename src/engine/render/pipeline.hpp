@@ -1,8 +1,8 @@
 // Plays a `DrawList` on OpenGL ES 3.0. Each kind of material has a shader of its own, so that the common ones
-// do no work for masks or effects; they are built at the start. A driver that draws in software compiles code
-// of its own the first time that a shader is drawn with a blend or a kind of image, a hundredth of a second
-// or more each time: the pipeline draws each kind that the scenes draw ahead, into a pixel that the next
-// frame wipes.
+// do no work for masks or effects; they are built in the first frames, one a frame. A driver that draws in
+// software compiles code of its own the first time that a shader is drawn with a blend or a kind of image, a
+// hundredth of a second or more each time: the pipeline then draws each kind that the scenes draw ahead, into
+// a pixel that the next frame wipes.
 #pragma once
 
 #include "engine/base/noncopyable.hpp"
@@ -16,7 +16,7 @@ namespace daybook {
 /// All of it needs the context to be current, its end included: a context may outlive it.
 class Pipeline : NonCopyable {
 public:
-    /// The shaders for up to so many masks are built at the start, those for more at their first need.
+    /// The shaders for up to so many masks are built ahead, those for more at their first need.
     static constexpr std::size_t kMasksMadeAhead = 2;
 
     Pipeline();
@@ -29,9 +29,10 @@ public:
     };
 
     void drawToWindow(const DrawList& list, Size pixels);
-    /// Draws one more of the kinds that are left after the start, the likeliest first, into the bound target.
-    /// False once none is left.
-    bool prepareNextKind();
+    /// After each frame to the window but the first, which is shown as soon as may be: builds one more of the
+    /// shaders, or draws one more of the kinds that are left, the likeliest first, into the bound target. False
+    /// once nothing is left.
+    bool prepareNext();
     Bitmap drawToBitmap(const DrawList& list, Size pixels, Color background);
     /// Each on a bitmap of its own. In software, reading a bitmap waits on every thread of the driver: drawn
     /// together, they are waited for once.
@@ -83,9 +84,12 @@ private:
     std::size_t pPointsHeld = 0;
     /// Stands in where a shader samples and there is no image.
     unsigned pWhite = 0;
-    /// Images like those that are drawn, for drawing each kind ahead; and the kinds left, the last first.
+    /// Images like those that are drawn, for drawing each kind ahead; and the shaders and kinds left, the
+    /// last first.
     std::array<unsigned, 4> pSamples{};
+    std::vector<Features> pProgramsLeft;
     std::vector<Kind> pKindsLeft;
+    bool pIsFirstFrame = true;
 };
 
 } // namespace daybook

@@ -165,7 +165,7 @@ void Renderer::drawFrame() {
     pGraphics->surface->present();
     // After the frame is shown, which need not wait for them.
     makeCaptures();
-    pGraphics->pipeline.prepareNextKind();
+    pGraphics->pipeline.prepareNext();
 }
 
 Bitmap Renderer::screenshot() {

@@ -305,10 +305,17 @@ TEST_F(Drawing, CompositeFillsAndBrightnessKeepTheImagesAlpha) {
     }
 }
 
-TEST_F(Drawing, EveryShaderIsBuiltAtTheStartSoThatNoFrameWaitsForOne) {
+TEST_F(Drawing, EveryShaderIsBuiltInTheFirstFramesSoThatNoSceneWaitsForOne) {
     const auto programs = [] { return namesHeld(glIsProgram); };
-    draw();
+    stage.add<Image>(plain(kRed));
+    engine.renderer().drawFrame();
+    const int atFirst = programs();
+    // A frame for each shader, and then for each kind drawn ahead.
+    for (int frame = 0; frame < 100; ++frame)
+        engine.renderer().drawFrame();
     const int atStart = programs();
+    // The first picture waits for none that it does not draw.
+    EXPECT_EQ(atFirst, 1);
     // At every depth of masks that is built ahead: images plain and with effects, and effects without an
     // image.
     Group* group = &stage;
