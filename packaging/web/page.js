@@ -316,13 +316,24 @@
 
   // --- Start-up -----------------------------------------------------------------------------------------
 
-  // A drawing context takes long to make (a tenth of a second and more where the browser draws in software),
-  // so the page makes it while the program compiles, as the app would ask for it, and the app takes it over.
-  function prepareDrawing() {
-    const context = byId('canvas').getContext('webgl2', { alpha: false, depth: false, stencil: false,
-                                                         antialias: false });
-    if (context)
-      Module.preinitializedWebGLContext = context;
+  /// The program compiles as it comes in, on the browser's other threads, from the moment that the page
+  /// starts; its script then only starts it.
+  function compileProgram(file) {
+    const streamed = WebAssembly.compileStreaming ? WebAssembly.compileStreaming(fetch(file))
+                                                  : Promise.reject(new Error('no streaming'));
+    // A host that names the program's type otherwise lets it be compiled only once it is all in.
+    return streamed.catch(() => fetch(file).then((response) => {
+      if (!response.ok)
+        throw new Error(file + ': ' + response.status);
+      return response.arrayBuffer();
+    }).then((bytes) => WebAssembly.compile(bytes)));
+  }
+
+  function startProgram(program, imports, receive) {
+    program.then((compiled) => WebAssembly.instantiate(compiled, imports)
+      .then((instance) => receive(instance, compiled)))
+      .catch((failure) => log('The program cannot start: ' + failure));
+    return {};
   }
 
   function dependOn(name, start) {
@@ -389,8 +400,13 @@
   });
   const firstPack = index.then((list) => fetchPack(list.packs[0], () => showProgress(watched)));
 
+  const program = compileProgram('daybook.wasm');
+
   window.Module = {
     canvas: byId('canvas'),
+    instantiateWasm: (imports, receive) => startProgram(program, imports, receive),
+    // Made by the page's first script, which the app takes over (a missing one it makes itself).
+    preinitializedWebGLContext: window.daybookDrawing || undefined,
     daybookPage: page,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
@@ -411,7 +427,5 @@
     postRun: [() => loadTheRest()],
     onAbort: (what) => log('The app stopped: ' + what),
   };
-  // After the program's script, which has set its fetching and compiling going.
-  document.addEventListener('DOMContentLoaded', prepareDrawing, { once: true });
   showProgress(watched);
 })();

@@ -21,7 +21,7 @@ import shutil
 import struct
 import sys
 
-PAGE_FILES = ["index.html", "page.js", "page.css", "manifest.webmanifest"]
+PAGE_FILES = ["index.html", "page.js", "manifest.webmanifest"]
 PROGRAM_FILES = ["daybook.js", "daybook.wasm"]
 ICONS = {"icon-192.png": "resource/icon/daybook-192.png", "icon-512.png": "resource/icon/daybook-512.png"}
 VOICES = re.compile(r"^resource/speech/([a-z]+)/")
@@ -132,6 +132,12 @@ def main():
 
     for name in PAGE_FILES:
         shutil.copy(os.path.join(arguments.page, name), arguments.out)
+    # The page's head names the first pack, to ask for it before its script runs.
+    with open(os.path.join(arguments.out, "index.html"), "r+", encoding="utf-8") as page:
+        text = page.read().replace("@FIRST_PACK@", packs[0]["file"])
+        page.seek(0)
+        page.write(text)
+        page.truncate()
     for name in PROGRAM_FILES:
         shutil.copy(os.path.join(arguments.program, name), arguments.out)
     for name, source in ICONS.items():
