@@ -30,8 +30,8 @@ public:
 
     void drawToWindow(const DrawList& list, Size pixels);
     /// After each frame to the window but the first, which is shown as soon as may be: builds one more of the
-    /// shaders, or draws one more of the kinds that are left, the likeliest first, into the bound target. False
-    /// once nothing is left.
+    /// shaders, or draws one more of the kinds that are left, the likeliest first, into the bound target.
+    /// False once nothing is left.
     bool prepareNext();
     Bitmap drawToBitmap(const DrawList& list, Size pixels, Color background);
     /// Each on a bitmap of its own. In software, reading a bitmap waits on every thread of the driver: drawn
