@@ -74,17 +74,53 @@
     return bytes;
   }
 
-  /// A pack opens with the length of its list of files, then the list, then the files.
-  function install(pack, bytes) {
+  /// A pack opens with the length of its list of files, then the list, then the files: each file's path and
+  /// bytes.
+  function* filesOf(bytes) {
     const listed = new DataView(bytes.buffer, bytes.byteOffset).getUint32(0, true);
-    const files = JSON.parse(new TextDecoder().decode(bytes.subarray(4, 4 + listed)));
     const start = 4 + listed;
-    for (const [path, offset, length] of files) {
+    for (const [path, offset, length] of JSON.parse(new TextDecoder().decode(bytes.subarray(4, start))))
+      yield [path, bytes.subarray(start + offset, start + offset + length)];
+  }
+
+  function install(pack, bytes) {
+    for (const [path, contents] of filesOf(bytes)) {
       const full = DATA + '/' + path;
       Module.FS.mkdirTree(full.substring(0, full.lastIndexOf('/')));
-      Module.FS.writeFile(full, bytes.subarray(start + offset, start + offset + length), { canOwn: true });
+      Module.FS.writeFile(full, contents, { canOwn: true });
     }
     packs.installed.add(pack.name);
+  }
+
+  // The first screen's pictures are decoded by the browser, on threads of its own, while the program comes in
+  // and starts, and the app takes them (`takePicture`) rather than decode them itself as it makes its first
+  // picture. Any that are not ready by then, or that the browser cannot decode so, the app decodes as it does
+  // all others.
+  const PICTURE = /\.(png|jpe?g)$/i;
+  const pictures = { decoded: new Map(), taken: 0, done: false };
+
+  function decodeFirstPictures(bytes) {
+    if (typeof createImageBitmap !== 'function' || typeof OffscreenCanvas === 'undefined')
+      return;
+    for (const [path, contents] of filesOf(bytes)) {
+      if (!PICTURE.test(path))
+        continue;
+      // As the file has them: the colours neither turned to the screen's nor multiplied by their opacity.
+      createImageBitmap(new Blob([contents]), { premultiplyAlpha: 'none', colorSpaceConversion: 'none' })
+        .then((image) => {
+          if (pictures.done)
+            image.close();
+          else
+            pictures.decoded.set(DATA + '/' + path, image);
+        }, () => {});
+    }
+  }
+
+  function forgetPictures() {
+    pictures.done = true;
+    for (const image of pictures.decoded.values())
+      image.close();
+    pictures.decoded.clear();
   }
 
   async function loadPack(pack) {
@@ -358,7 +394,26 @@
     },
     leave,
     storeDocuments,
+    /// The pixels of the picture at that path, if it is decoded already and of that size; each is taken once.
+    takePicture(path, width, height) {
+      const image = pictures.decoded.get(path);
+      if (!image)
+        return null;
+      pictures.decoded.delete(path);
+      const context = image.width === width && image.height === height &&
+        new OffscreenCanvas(width, height).getContext('2d', { willReadFrequently: true });
+      if (context)
+        context.drawImage(image, 0, 0);
+      image.close();
+      if (!context)
+        return null;
+      ++pictures.taken;
+      return context.getImageData(0, 0, width, height).data;
+    },
     isSceneReady(scene) {
+      // Past the first screen, what it has not taken it will not.
+      if (!pictures.done && !(packs.list[0].scenes || []).includes(scene))
+        forgetPictures();
       const needed = neededPacks(scene);
       const ready = needed.every((pack) => packs.installed.has(pack.name));
       if (ready !== !waiting)
@@ -377,8 +432,9 @@
       performance.mark('daybook-first-frame');
       show('loading', false);
     },
-    // For the page's tests: what is in, and whether the documents are kept.
-    status: () => ({ installed: [...packs.installed], all: packs.list.length, storageRefused: storage.refused }),
+    // For the page's tests: what is in, whether the documents are kept, and how many pictures the app took.
+    status: () => ({ installed: [...packs.installed], all: packs.list.length, storageRefused: storage.refused,
+                    picturesTaken: pictures.taken }),
   };
 
   // An app on the home screen asks that its documents be kept however full the device becomes; a browser grants
@@ -399,14 +455,13 @@
     return list;
   });
   const firstPack = index.then((list) => fetchPack(list.packs[0], () => showProgress(watched)));
+  firstPack.then(decodeFirstPictures, () => {});
 
   const program = compileProgram('daybook.wasm');
 
   window.Module = {
     canvas: byId('canvas'),
     instantiateWasm: (imports, receive) => startProgram(program, imports, receive),
-    // Made by the page's first script, which the app takes over (a missing one it makes itself).
-    preinitializedWebGLContext: window.daybookDrawing || undefined,
     daybookPage: page,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),

@@ -16,10 +16,13 @@ for (const [shape, viewport] of [['4x3', FOUR_THREE], ['16x9', SIXTEEN_NINE]]) {
       await app.waitForFirstFrame();
       const first = await app.shot('first-picture');
       assert.ok(differingShare(first, desktop('menu', viewport)) > 0.5, 'the first picture is not the menu');
+      // Drawn with the pictures that the browser decoded, the splash looks as it does on the desktop.
+      assert.ok(differingShare(first, desktop('splash', viewport)) < 0.02, 'the first picture is not the splash');
       await reachMainMenu(app);
       const status = await app.status();
       assert.equal(status.storageRefused, false, 'the browser keeps the documents');
       assert.ok(status.installed.includes('first'));
+      assert.ok(status.picturesTaken >= 2, `the app took ${status.picturesTaken} of the page's pictures`);
       assert.deepEqual(app.errors, []);
     } finally {
       await context.close();
