@@ -18,7 +18,7 @@
   const byId = (id) => document.getElementById(id);
   const show = (id, shown) => byId(id).classList.toggle('shown', shown);
 
-  const packs = { list: [], installed: new Set(), loading: null, received: new Map() };
+  const packs = { list: [], installed: new Set(), folders: new Set(), loading: null, received: new Map() };
   const storage = { busy: false, again: false, refused: false };
   const motion = { latest: null, fresh: false, heard: false };
   const history = { presses: 0, leaving: false };
@@ -86,7 +86,12 @@
   function install(pack, bytes) {
     for (const [path, contents] of filesOf(bytes)) {
       const full = DATA + '/' + path;
-      Module.FS.mkdirTree(full.substring(0, full.lastIndexOf('/')));
+      // Each folder once: the file system answers a folder that is there already by throwing.
+      const folder = full.substring(0, full.lastIndexOf('/'));
+      if (!packs.folders.has(folder)) {
+        Module.FS.mkdirTree(folder);
+        packs.folders.add(folder);
+      }
       Module.FS.writeFile(full, contents, { canOwn: true });
     }
     packs.installed.add(pack.name);
