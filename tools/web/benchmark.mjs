@@ -4,7 +4,7 @@
 // emulated 20 Mbit/s link with 40 ms of latency, the frame times in the busiest scenes (reached by touch), and
 // the peak memory of the page.
 //
-//   node tools/web/benchmark.mjs [--runs N] [--no-build] [--site DIR] [--empty DIR]
+//   node tools/web/benchmark.mjs [--visits N] [--no-build] [--site DIR] [--empty DIR]
 //
 // It builds the site and the empty page first (into build/web/ and build/web-empty/, unless told to measure
 // others), and writes its figures and shots to build/web-benchmark/ as well.
@@ -16,11 +16,11 @@ import { parseArgs } from 'node:util';
 const ROOT = new URL('../..', import.meta.url).pathname;
 const TESTS = join(ROOT, 'tests/web');
 const { values: options } = parseArgs({ options: {
-  runs: { type: 'string', default: '3' }, 'no-build': { type: 'boolean', default: false },
+  visits: { type: 'string', default: '5' }, 'no-build': { type: 'boolean', default: false },
   site: { type: 'string', default: join(ROOT, 'build/web') },
   empty: { type: 'string', default: join(ROOT, 'build/web-empty') },
 } });
-const RUNS = Number(options.runs);
+const VISITS = Number(options.visits);
 const OUT = join(ROOT, 'build/web-benchmark');
 mkdirSync(OUT, { recursive: true });
 
@@ -89,37 +89,42 @@ async function visit(context, url, { throttled = true } = {}) {
   return { page, ms: at, bytes };
 }
 
-async function loading(browser, site, { offlineCopy }) {
-  const runs = [];
-  for (let run = 0; run < RUNS; ++run) {
-    // The offline copy's own fetches are not the page's, and would not be slowed: the cold visit is measured
-    // without it, as a browser without service workers would load the site.
-    const context = await browser.newContext({ viewport: FOUR_THREE, serviceWorkers: 'block' });
-    const cold = await visit(context, site.url);
-    await cold.page.waitForTimeout(3000);
-    await cold.page.close();
-    const warm = await visit(context, site.url);
-    await warm.page.close();
-    await context.close();
-    const result = { coldMs: cold.ms, coldBytes: cold.bytes, warmMs: warm.ms, warmBytes: warm.bytes };
-    if (offlineCopy) {
-      const kept = await browser.newContext({ viewport: FOUR_THREE });
-      const first = await visit(kept, site.url, { throttled: false });
-      await first.page.waitForFunction(() => {
-        const status = Module.daybookPage.status();
-        return status.installed.length === status.all;
-      }, null, { timeout: 120000, polling: 250 });
-      await first.page.waitForTimeout(3000);
-      await first.page.close();
-      const again = await visit(kept, site.url);
-      result.offlineCopyMs = again.ms;
-      result.offlineCopyBytes = again.bytes;
-      await again.page.close();
-      await kept.close();
-    }
-    runs.push(result);
+/// The visits of each site, taken in turn, so that a busy moment of the machine falls on each alike.
+async function loading(browser, sites) {
+  const visits = sites.map(() => []);
+  for (let round = 0; round < VISITS; ++round)
+    for (const [at, { site, offlineCopy }] of sites.entries())
+      visits[at].push(await loadingOnce(browser, site, { offlineCopy }));
+  return visits;
+}
+
+async function loadingOnce(browser, site, { offlineCopy }) {
+  // The offline copy's own fetches are not the page's, and would not be slowed: the cold visit is measured
+  // without it, as a browser without service workers would load the site.
+  const context = await browser.newContext({ viewport: FOUR_THREE, serviceWorkers: 'block' });
+  const cold = await visit(context, site.url);
+  await cold.page.waitForTimeout(3000);
+  await cold.page.close();
+  const warm = await visit(context, site.url);
+  await warm.page.close();
+  await context.close();
+  const result = { coldMs: cold.ms, coldBytes: cold.bytes, warmMs: warm.ms, warmBytes: warm.bytes };
+  if (offlineCopy) {
+    const kept = await browser.newContext({ viewport: FOUR_THREE });
+    const first = await visit(kept, site.url, { throttled: false });
+    await first.page.waitForFunction(() => {
+      const status = Module.daybookPage.status();
+      return status.installed.length === status.all;
+    }, null, { timeout: 120000, polling: 250 });
+    await first.page.waitForTimeout(3000);
+    await first.page.close();
+    const again = await visit(kept, site.url);
+    result.offlineCopyMs = again.ms;
+    result.offlineCopyBytes = again.bytes;
+    await again.page.close();
+    await kept.close();
   }
-  return runs;
+  return result;
 }
 
 // --- Frames -------------------------------------------------------------------------------------------------
@@ -249,17 +254,18 @@ try {
     const app = await serve(options.site, { compress });
     const empty = await serve(options.empty, { compress });
     servers.push(app, empty);
-    hosts.push({ compress, appLoads: await loading(browser, app, { offlineCopy: true }),
-                 emptyLoads: await loading(browser, empty, { offlineCopy: false }) });
+    const [appLoads, emptyLoads] = await loading(browser, [{ site: app, offlineCopy: true },
+                                                           { site: empty, offlineCopy: false }]);
+    hosts.push({ compress, appLoads, emptyLoads });
   }
   const scenes = await busiestScenes(browser, servers[0]);
-  const result = { at: new Date().toISOString(), browser: browser.version(), runs: RUNS, hosts, ...scenes };
+  const result = { at: new Date().toISOString(), browser: browser.version(), visits: VISITS, hosts, ...scenes };
   writeFileSync(join(OUT, result.at.replace(/[:.]/g, '-') + '.json'), JSON.stringify(result, null, 2));
 
   const ms = (value) => `${Math.round(value)} ms`;
-  const each = (runs, key, format) => runs.map((run) => format(run[key])).join(', ');
+  const each = (visits, key, format) => visits.map((one) => format(one[key])).join(', ');
   const mb = (value) => `${(value / MB).toFixed(2)} MB`;
-  console.log(`\nIn ${result.browser}, ${RUNS} runs each, over 20 Mbit/s with 40 ms of latency.`);
+  console.log(`\nIn ${result.browser}, ${VISITS} visits of each, taken in turn, over 20 Mbit/s with 40 ms of latency.`);
   for (const { compress, appLoads, emptyLoads } of hosts) {
     console.log(`\nServed ${compress ? 'compressed' : 'as it is'}:\n`);
     console.log('| | app | empty page | target |\n|---|---|---|---|');
