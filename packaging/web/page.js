@@ -116,7 +116,7 @@
           if (pictures.done)
             image.close();
           else
-            pictures.decoded.set(DATA + '/' + path, image);
+            pictures.decoded.set(path, image);
         }, () => {});
     }
   }
@@ -399,7 +399,8 @@
     },
     leave,
     storeDocuments,
-    /// The pixels of the picture at that path, if it is decoded already and of that size; each is taken once.
+    /// The pixels of the picture at that path in the packs, if it is decoded already and of that size; each is
+    /// taken once.
     takePicture(path, width, height) {
       const image = pictures.decoded.get(path);
       if (!image)

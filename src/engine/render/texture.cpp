@@ -44,12 +44,12 @@ private:
     Bitmap pBitmap;
 };
 
-/// An image file, decoded only when its pixels are asked for, unless the platform has decoded it already (the
-/// content's pictures, by their path). Its bytes are only read, so it can be decoded on any thread.
+/// An image file, decoded only when its pixels are asked for, unless the platform has decoded it already. Its
+/// bytes are only read, so it can be decoded on any thread.
 class FileTexture : public Texture {
 public:
-    FileTexture(std::string name, std::string path, std::string encoded, Size size)
-        : pName(std::move(name)), pPath(std::move(path)), pEncoded(std::move(encoded)), pSize(size) {}
+    FileTexture(File file, std::string encoded, Size size)
+        : pFile(std::move(file)), pEncoded(std::move(encoded)), pSize(size) {}
 
     Size size() const override { return pSize; }
     Bitmap decode() const override {
@@ -66,13 +66,12 @@ public:
     void decodeInto(Bitmap& bitmap) const override {
         if (pKept)
             bitmap.pixels = pKept->pixels;
-        else if (!takeDecodedPicture(pPath, bitmap) && !decodeImage(pEncoded, bitmap))
-            throw Error("Image is damaged: {}", pName);
+        else if (!takeDecodedPicture(pFile, bitmap) && !decodeImage(pEncoded, bitmap))
+            throw Error("Image is damaged: {}", pFile.name);
     }
 
 private:
-    std::string pName;
-    std::string pPath;
+    File pFile;
     std::string pEncoded;
     Size pSize;
     mutable std::optional<Bitmap> pKept;
@@ -86,8 +85,7 @@ TexturePtr readTexture(const Files& files, const File& file) {
     if (!size)
         throw Error("Image is damaged: {}", file.name);
     bytes->shrink_to_fit();
-    std::string path = file.directory == Directory::Resource ? files.path(file) : std::string();
-    return std::make_shared<FileTexture>(file.name, std::move(path), std::move(*bytes), *size);
+    return std::make_shared<FileTexture>(file, std::move(*bytes), *size);
 }
 
 /// All that the pixels of a text depend on.

@@ -2,7 +2,7 @@
 
 namespace daybook {
 
-bool takeDecodedPicture(const std::string&, Bitmap&) {
+bool takeDecodedPicture(const File&, Bitmap&) {
     return false;
 }
 

@@ -7,6 +7,7 @@
 namespace daybook {
 namespace {
 
+// By the file's path within the content, as the packs name it.
 EM_JS(bool, pageTakePicture, (const char* path, int width, int height, std::uint8_t* pixels), {
     const picture = Module.daybookPage && Module.daybookPage.takePicture(UTF8ToString(path), width, height);
     if (!picture)
@@ -17,9 +18,10 @@ EM_JS(bool, pageTakePicture, (const char* path, int width, int height, std::uint
 
 } // namespace
 
-bool takeDecodedPicture(const std::string& path, Bitmap& bitmap) {
-    return !path.empty() && std::ssize(bitmap.pixels) == 4L * bitmap.width * bitmap.height &&
-           pageTakePicture(path.c_str(), bitmap.width, bitmap.height, bitmap.pixels.data());
+bool takeDecodedPicture(const File& file, Bitmap& bitmap) {
+    return file.directory == Directory::Resource &&
+           std::ssize(bitmap.pixels) == 4L * bitmap.width * bitmap.height &&
+           pageTakePicture(file.name.c_str(), bitmap.width, bitmap.height, bitmap.pixels.data());
 }
 
 } // namespace daybook
