@@ -422,7 +422,8 @@
         forgetPictures();
       const needed = neededPacks(scene);
       const ready = needed.every((pack) => packs.installed.has(pack.name));
-      if (ready !== !waiting)
+      // Nothing changed: it waits as it did, or it waits for nothing.
+      if (ready === !waiting)
         return ready;
       waiting = !ready;
       byId('loading').classList.toggle('waiting', waiting);
