@@ -1,7 +1,8 @@
 // The page around the app. It unpacks the content into the app's file system, what the first picture needs
 // before the app starts and the rest as the app runs; keeps the documents in the browser's storage; starts the sound with a first
 // tap where the browser asks for one; and tells the app what a desktop would: the platform, the language,
-// the device's motion and the back gesture. The app reaches it as `Module.daybookPage`.
+// the device's motion and the back gesture. Where the app cannot play, it says so. The app reaches it as
+// `Module.daybookPage`.
 'use strict';
 
 (function () {
@@ -14,15 +15,19 @@
   const STANDARD_GRAVITY = 9.80665;
   // How long to listen for a device's motion before the app decides between tilting and its sliders.
   const MOTION_WAIT_MS = 400;
+  // How often a pack that the child waits for is asked for before the page says that it cannot be had. It is
+  // still asked for after that, and the app goes on if it comes.
+  const PACK_TRIES = 4;
 
   const byId = (id) => document.getElementById(id);
   const show = (id, shown) => byId(id).classList.toggle('shown', shown);
 
-  const packs = { list: [], installed: new Set(), folders: new Set(), loading: null, received: new Map() };
+  const packs = { list: [], installed: new Set(), folders: new Set(), loading: null, received: new Map(),
+                  tries: new Map() };
   const storage = { busy: false, again: false, refused: false };
   const motion = { latest: null, fresh: false, heard: false };
   const history = { presses: 0, leaving: false };
-  let language = 'en';
+  let language = deviceLanguage();
   let waiting = false;
   // What the loading picture shows the progress of: the first pack, or what a scene waits for.
   let watched = [];
@@ -134,10 +139,14 @@
     for (let attempt = 1; ; ++attempt) {
       try {
         install(pack, await fetchPack(pack, () => showProgress(watched)));
+        if (cannot === 'load' && packs.tries.get(pack.name) >= PACK_TRIES)
+          playAgain();
         return;
       } catch (failure) {
         log('Cannot load ' + pack.name + ' (' + failure.message + ')');
         packs.received.delete(pack.name);
+        packs.tries.set(pack.name, attempt);
+        sayIfAPackIsLost();
         // Out of reach for now: the page tries again, more slowly each time.
         await new Promise((resolve) => setTimeout(resolve, Math.min(30000, 1000 * attempt)));
       }
@@ -158,8 +167,12 @@
     // The first few packs in their order, then the content, the voices of the app's language, those of the
     // others last.
     const order = packs.list.slice(1).sort((a, b) => rank(a) - rank(b));
-    for (const pack of order)
+    for (const pack of order) {
+      // An app that cannot play here needs no more of it.
+      if (cannot && cannot !== 'load')
+        return;
       await loadPack(pack);
+    }
     log('All the content is in');
     keepOffline();
   }
@@ -355,6 +368,118 @@
     byId('tap').addEventListener('pointerup', onTap);
   }
 
+  // --- Where the app cannot play ---------------------------------------------------------------------------
+
+  // The grown-up's line, in the device's language: what is missing, and what to try. The child sees that the
+  // sun and a cat are only asleep.
+  const CANNOT_PLAY = {
+    // No WebGL 2, or the device refuses it.
+    graphics: {
+      en: 'This browser cannot draw the game. Try another browser, or turn on graphics acceleration in its settings.',
+      es: 'Este navegador no puede dibujar el juego. Prueba con otro navegador o activa la aceleración gráfica en sus ajustes.',
+      la: 'Este navegador no puede mostrar el juego. Intenta con otro navegador o activa la aceleración gráfica en su configuración.',
+      de: 'Dieser Browser kann das Spiel nicht darstellen. Versuchen Sie es mit einem anderen Browser oder schalten Sie in seinen Einstellungen die Grafikbeschleunigung ein.',
+      fr: 'Ce navigateur ne peut pas afficher le jeu. Essayez un autre navigateur, ou activez l’accélération graphique dans ses réglages.',
+      it: 'Questo browser non riesce a mostrare il gioco. Prova un altro browser, oppure attiva l’accelerazione grafica nelle sue impostazioni.',
+      pt: 'Este navegador não consegue mostrar o jogo. Tente outro navegador ou ative a aceleração gráfica nas configurações dele.',
+      ru: 'Этот браузер не может показать игру. Попробуйте другой браузер или включите аппаратное ускорение графики в его настройках.',
+    },
+    // No WebAssembly, or none with exceptions.
+    engine: {
+      en: 'This browser is too old for the game. Update it, or try another browser.',
+      es: 'Este navegador es demasiado antiguo para el juego. Actualízalo o prueba con otro navegador.',
+      la: 'Este navegador es muy antiguo para el juego. Actualízalo o intenta con otro navegador.',
+      de: 'Dieser Browser ist für das Spiel zu alt. Aktualisieren Sie ihn oder versuchen Sie es mit einem anderen Browser.',
+      fr: 'Ce navigateur est trop ancien pour le jeu. Mettez-le à jour, ou essayez un autre navigateur.',
+      it: 'Questo browser è troppo vecchio per il gioco. Aggiornalo, oppure prova un altro browser.',
+      pt: 'Este navegador é antigo demais para o jogo. Atualize-o ou tente outro navegador.',
+      ru: 'Этот браузер слишком старый для игры. Обновите его или попробуйте другой браузер.',
+    },
+    // The program failed as it started.
+    start: {
+      en: 'The game could not start. Close it and open it again, or try another browser.',
+      es: 'El juego no ha podido arrancar. Ciérralo y vuelve a abrirlo, o prueba con otro navegador.',
+      la: 'El juego no pudo iniciar. Ciérralo y vuelve a abrirlo, o intenta con otro navegador.',
+      de: 'Das Spiel konnte nicht starten. Schließen Sie es, öffnen Sie es erneut oder versuchen Sie es mit einem anderen Browser.',
+      fr: 'Le jeu n’a pas pu démarrer. Fermez-le et rouvrez-le, ou essayez un autre navigateur.',
+      it: 'Il gioco non è riuscito ad avviarsi. Chiudilo e riaprilo, oppure prova un altro browser.',
+      pt: 'O jogo não conseguiu iniciar. Feche-o e abra de novo, ou tente outro navegador.',
+      ru: 'Игра не смогла запуститься. Закройте её и откройте снова или попробуйте другой браузер.',
+    },
+    // A part of the site that the child waits for is out of reach.
+    load: {
+      en: 'The game could not be loaded. Check the internet connection, then open it again.',
+      es: 'No se ha podido cargar el juego. Comprueba la conexión a internet y vuelve a abrirlo.',
+      la: 'No se pudo cargar el juego. Revisa la conexión a internet y vuelve a abrirlo.',
+      de: 'Das Spiel konnte nicht geladen werden. Prüfen Sie die Internetverbindung und öffnen Sie das Spiel erneut.',
+      fr: 'Le jeu n’a pas pu être chargé. Vérifiez la connexion à Internet, puis rouvrez-le.',
+      it: 'Non è stato possibile caricare il gioco. Controlla la connessione a Internet e riaprilo.',
+      pt: 'Não foi possível carregar o jogo. Verifique a conexão com a internet e abra-o de novo.',
+      ru: 'Не удалось загрузить игру. Проверьте подключение к интернету и откройте её снова.',
+    },
+  };
+  const LANGUAGE_TAGS = { la: 'es-419', pt: 'pt-BR' };
+  // The smallest program that throws and catches: a browser that cannot compile it cannot run the app.
+  const THROWING_PROGRAM = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 13, 3, 1, 0,
+                                           0, 10, 11, 1, 9, 0, 6, 64, 8, 0, 7, 0, 11, 11]);
+  // Why the app cannot play, once the page knows.
+  let cannot = null;
+
+  function runsPrograms() {
+    try {
+      return typeof WebAssembly === 'object' && WebAssembly.validate(THROWING_PROGRAM);
+    } catch (failure) {
+      return false;
+    }
+  }
+
+  /// Asked only once the app has failed: a context of its own would slow every start.
+  function drawsWebGl2() {
+    try {
+      const context = document.createElement('canvas').getContext('webgl2');
+      const loser = context && context.getExtension('WEBGL_lose_context');
+      if (loser)
+        loser.loseContext();
+      return Boolean(context);
+    } catch (failure) {
+      return false;
+    }
+  }
+
+  /// The picture and the grown-up's line in place of whatever the page showed. The first reason holds; a pack
+  /// that comes after all takes its back (`playAgain`).
+  function cannotPlay(reason, detail) {
+    if (cannot)
+      return;
+    cannot = reason;
+    log('The app cannot play here (' + reason + '): ' + detail);
+    const line = byId('cannot-line');
+    line.textContent = CANNOT_PLAY[reason][language];
+    line.lang = LANGUAGE_TAGS[language] || language;
+    show('cannot', true);
+  }
+
+  function playAgain() {
+    cannot = null;
+    show('cannot', false);
+  }
+
+  /// Says so when the child waits for a pack that has not come after a few tries.
+  function sayIfAPackIsLost() {
+    const childWaits = waiting || page.firstFrameAt === undefined;
+    const lost = watched.find((pack) => !packs.installed.has(pack.name) &&
+                                        packs.tries.get(pack.name) >= PACK_TRIES);
+    if (childWaits && lost)
+      cannotPlay('load', lost.file + ' is out of reach');
+  }
+
+  /// The program failed to come in, or to compile or start.
+  function programFailed(failure) {
+    const broken = [WebAssembly.CompileError, WebAssembly.LinkError, WebAssembly.RuntimeError]
+      .some((kind) => failure instanceof kind);
+    cannotPlay(broken ? 'start' : 'load', String(failure));
+  }
+
   // --- Start-up -----------------------------------------------------------------------------------------
 
   /// The program compiles as it comes in, on the browser's other threads, from the moment that the page
@@ -373,7 +498,7 @@
   function startProgram(program, imports, receive) {
     program.then((compiled) => WebAssembly.instantiate(compiled, imports)
       .then((instance) => receive(instance, compiled)))
-      .catch((failure) => log('The program cannot start: ' + failure));
+      .catch(programFailed);
     return {};
   }
 
@@ -399,6 +524,10 @@
     },
     leave,
     storeDocuments,
+    /// The program's `main` failed: most often because it could not make its WebGL 2 context.
+    cannotStart(what) {
+      cannotPlay(drawsWebGl2() ? 'start' : 'graphics', what);
+    },
     /// The pixels of the picture at that path in the packs, if it is decoded already and of that size; each is
     /// taken once.
     takePicture(path, width, height) {
@@ -430,6 +559,7 @@
       show('loading', waiting);
       watched = needed;
       showProgress(watched);
+      sayIfAPackIsLost();
       return ready;
     },
     drew() {
@@ -441,8 +571,24 @@
     },
     // For the page's tests: what is in, whether the documents are kept, and how many pictures the app took.
     status: () => ({ installed: [...packs.installed], all: packs.list.length, storageRefused: storage.refused,
-                    picturesTaken: pictures.taken }),
+                    picturesTaken: pictures.taken, cannotPlay: cannot }),
   };
+
+  // A browser that cannot run the program is told so at once, and nothing is fetched for it.
+  if (!runsPrograms()) {
+    cannotPlay('engine', 'no WebAssembly with exceptions');
+    // The program's script, which follows, then waits for ever for a start that never comes.
+    window.Module = { instantiateWasm: () => ({}) };
+    return;
+  }
+  // Whatever fails before the first picture keeps the app from starting, and so does a script that does not
+  // come (the program's, which follows).
+  window.addEventListener('error', (event) => {
+    if (event.target instanceof HTMLScriptElement)
+      cannotPlay('load', event.target.src + ' is out of reach');
+    else if (event.target === window && page.firstFrameAt === undefined)
+      cannotPlay('start', event.message);
+  }, true);
 
   // An app on the home screen asks that its documents be kept however full the device becomes; a browser grants
   // that to such an app without asking the user, who could not read the question.
@@ -456,11 +602,16 @@
     navigator.serviceWorker.register('sw.js').catch((failure) => log('No offline copy: ' + failure));
 
   // The first pack is fetched at once, beside the program, and unpacked once the program is there.
-  const index = fetch('packs.json').then((response) => response.json()).then((list) => {
+  const index = fetch('packs.json').then((response) => {
+    if (!response.ok)
+      throw new Error('packs.json: ' + response.status);
+    return response.json();
+  }).then((list) => {
     packs.list = list.packs;
     watched = [packs.list[0]];
     return list;
   });
+  index.catch((failure) => cannotPlay('load', failure.message));
   const firstPack = index.then((list) => fetchPack(list.packs[0], () => showProgress(watched)));
   firstPack.then(decodeFirstPictures, () => {});
 
@@ -481,13 +632,17 @@
           if (bytes)
             install(packs.list[0], bytes);
           // Not to be had at first: the page tries again as it would for any pack.
-          return bytes ? done() : loadPack(packs.list[0]).then(done);
+          return bytes ? done() : index.then(() => loadPack(packs.list[0])).then(done, () => {});
         }));
         dependOn('sound', startSound);
       },
     ],
     postRun: [() => loadTheRest()],
-    onAbort: (what) => log('The app stopped: ' + what),
+    onAbort: (what) => {
+      log('The app stopped: ' + what);
+      if (page.firstFrameAt === undefined)
+        cannotPlay('start', what);
+    },
   };
   showProgress(watched);
 })();

@@ -6,6 +6,8 @@
 #include "engine/system/program.hpp"
 #include "engine/system/window.hpp"
 
+#include <emscripten.h>
+
 #include <ctime>
 
 namespace daybook {
@@ -26,6 +28,12 @@ struct Run {
     std::unique_ptr<App> app;
 };
 
+// The page tells the grown-up what is missing, instead of showing its loading picture for ever.
+EM_JS(void, pageCannotStart, (const char* what), {
+    if (Module.daybookPage)
+        Module.daybookPage.cannotStart(UTF8ToString(what));
+});
+
 } // namespace
 } // namespace daybook
 
@@ -35,5 +43,6 @@ int main() try {
     run->window.run(run->engine);
 } catch (const std::exception& failure) {
     fmt::print(stderr, "daybook: {}\n", failure.what());
+    daybook::pageCannotStart(failure.what());
     return 1;
 }

@@ -16,19 +16,21 @@ export const ANDROID = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537
 export const MOVE_MS = 45;
 
 /// With `soundNeedsTap`, as in the browsers of phones, the page asks for a first tap before the app starts.
-export function launch({ soundNeedsTap = true } = {}) {
+/// `args` are the browser's own further switches.
+export function launch({ soundNeedsTap = true, args = [] } = {}) {
   return chromium.launch({
     executablePath: process.env.DAYBOOK_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--enable-webgl',
            '--no-sandbox',
-           `--autoplay-policy=${soundNeedsTap ? 'user-gesture-required' : 'no-user-gesture-required'}`],
+           `--autoplay-policy=${soundNeedsTap ? 'user-gesture-required' : 'no-user-gesture-required'}`, ...args],
   });
 }
 
-/// A browser context as a tablet: touches, and (unless told otherwise) the 4:3 screen.
-export function newTablet(browser, { viewport = FOUR_THREE, userAgent, initScripts = [] } = {}) {
-  return browser.newContext({ viewport, deviceScaleFactor: 1, hasTouch: true, isMobile: false, userAgent })
+/// A browser context as a tablet: touches, and (unless told otherwise) the 4:3 screen and the browser's
+/// language.
+export function newTablet(browser, { viewport = FOUR_THREE, userAgent, locale, initScripts = [] } = {}) {
+  return browser.newContext({ viewport, deviceScaleFactor: 1, hasTouch: true, isMobile: false, userAgent, locale })
     .then(async (context) => {
       for (const script of initScripts)
         await context.addInitScript(script);

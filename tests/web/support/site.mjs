@@ -1,5 +1,6 @@
 // The web edition's site served on this machine as a static host would, on a free port, for as long as a test
-// needs it; `goOffline()` makes it stop answering, as a network that is cut off. It answers a browser that
+// needs it; `goOffline()` makes it stop answering, as a network that is cut off, and `refuse(pattern)` makes it
+// drop the paths that match, each time they are asked for. It answers a browser that
 // asks whether its copy is still good, and with `compress` it sends the text and the program compressed, as
 // most hosts do.
 import { createServer } from 'node:http';
@@ -23,12 +24,13 @@ export async function serve(folder = SITE, { compress = false } = {}) {
   if (!existsSync(join(folder, 'index.html')))
     throw new Error(`${folder} holds no site: build it with tools/web/build.sh`);
   let answering = true;
+  let refusing = null;
   const requests = [];
   const refused = [];
   const zipped = new Map();
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    if (!answering) {
+    if (!answering || refusing?.test(path)) {
       refused.push(path);
       request.socket.destroy();
       return;
@@ -78,6 +80,9 @@ export async function serve(folder = SITE, { compress = false } = {}) {
     },
     goOnline() {
       answering = true;
+    },
+    refuse(pattern) {
+      refusing = pattern;
     },
     close: () => new Promise((done) => {
       server.closeAllConnections();
