@@ -456,11 +456,13 @@
     const line = byId('cannot-line');
     line.textContent = CANNOT_PLAY[reason][language];
     line.lang = LANGUAGE_TAGS[language] || language;
+    byId('cannot').dataset.reason = reason;
     show('cannot', true);
   }
 
   function playAgain() {
     cannot = null;
+    delete byId('cannot').dataset.reason;
     show('cannot', false);
   }
 
@@ -571,7 +573,7 @@
     },
     // For the page's tests: what is in, whether the documents are kept, and how many pictures the app took.
     status: () => ({ installed: [...packs.installed], all: packs.list.length, storageRefused: storage.refused,
-                    picturesTaken: pictures.taken, cannotPlay: cannot }),
+                    picturesTaken: pictures.taken }),
   };
 
   // A browser that cannot run the program is told so at once, and nothing is fetched for it.

@@ -20,8 +20,10 @@ const LINES = {
               'de-DE': /^Dieser Browser kann das Spiel nicht darstellen\..*Grafikbeschleunigung/ },
   load: { 'en-US': /^The game could not be loaded\. Check the internet connection/,
           'de-DE': /^Das Spiel konnte nicht geladen werden\. Prüfen Sie die Internetverbindung/ },
+  engine: { 'fr-FR': /^Ce navigateur est trop ancien pour le jeu\. Mettez-le à jour/ },
+  start: { 'en-US': /^The game could not start\. Close it and open it again/ },
 };
-const LANGUAGE_TAGS = { 'en-US': 'en', 'de-DE': 'de' };
+const LANGUAGE_TAGS = { 'en-US': 'en', 'de-DE': 'de', 'fr-FR': 'fr' };
 // The sleeping cat's fur.
 const FUR = [0xb9, 0xae, 0xe8];
 
@@ -40,6 +42,9 @@ function shareOf(picture, colour, tolerance = 12) {
   return count / (picture.width * picture.height);
 }
 
+/// Why the page says that the app cannot play, if it does.
+const reasonShown = (app) => app.page.evaluate(() => document.getElementById('cannot').dataset.reason ?? null);
+
 /// Waits until the page says that the app cannot play, tapping its first screen if it asks for a tap, and
 /// returns what it shows then.
 async function waitForCannotPlay(app, timeout) {
@@ -56,7 +61,7 @@ async function waitForCannotPlay(app, timeout) {
                lineInside: box.top >= 0 && box.left >= 0 && box.bottom <= innerHeight && box.right <= innerWidth,
                // What lies on top in the middle of the screen and under the line.
                onTop: document.elementFromPoint(innerWidth / 2, innerHeight / 2).closest('.screen')?.id,
-               drawn: Module.daybookPage.firstFrameAt !== undefined };
+               drawn: window.Module?.daybookPage?.firstFrameAt !== undefined };
     });
     if (state.cannot)
       return state;
@@ -72,8 +77,8 @@ async function waitForCannotPlay(app, timeout) {
 
 /// Opens the site and checks that the page soon says why the app cannot play, with its picture, in the
 /// browser's language; takes a shot of it.
-async function expectCannotPlay(browser, { reason, viewport, locale, folder, timeout }) {
-  const context = await newTablet(browser, { viewport, locale });
+async function expectCannotPlay(browser, { reason, viewport, locale, folder, timeout, initScripts }) {
+  const context = await newTablet(browser, { viewport, locale, initScripts });
   try {
     const started = Date.now();
     const app = await AppPage.open(context, fixture.site.url, folder);
@@ -82,8 +87,8 @@ async function expectCannotPlay(browser, { reason, viewport, locale, folder, tim
     assert.equal(state.lang, LANGUAGE_TAGS[locale]);
     assert.ok(state.lineInside, 'the line lies on the screen');
     assert.equal(state.onTop, 'cannot', 'the picture covers whatever the page showed before');
-    assert.equal(state.drawn, false, 'the app drew nothing');
-    assert.equal((await app.status()).cannotPlay, reason);
+    assert.notEqual(state.drawn, true, 'the app drew nothing');
+    assert.equal(await reasonShown(app), reason);
     // The picture is drawn: the cat lies on the grass.
     const shot = await app.shot('cannot-play');
     assert.ok(shareOf(shot, FUR) > 0.01, `the cat's fur covers ${(shareOf(shot, FUR) * 100).toFixed(2)}%`);
@@ -124,6 +129,23 @@ for (const [shape, viewport, locale] of [['4x3', FOUR_THREE, 'de-DE'], ['16x9', 
   });
 }
 
+// What Chromium cannot be made to lack, a script takes away before the page runs.
+const BROWSERS = {
+  'without WebAssembly': () => delete window.WebAssembly,
+  'where the program cannot be made': () => {
+    WebAssembly.instantiate = () => Promise.reject(new WebAssembly.LinkError('import object field is missing'));
+  },
+};
+for (const [browser, reason, locale] of [['without WebAssembly', 'engine', 'fr-FR'],
+                                         ['where the program cannot be made', 'start', 'en-US']]) {
+  test(`${browser} the page says so`, async () => {
+    const { context } = await expectCannotPlay(fixture.browser, { reason, viewport: SIXTEEN_NINE, locale,
+                                                                  timeout: 30000, initScripts: [BROWSERS[browser]],
+                                                                  folder: `cannot-${reason}` });
+    await context.close();
+  });
+}
+
 test('a pack that a scene waits for and that comes at last lets the app go on', async () => {
   const context = await newTablet(fixture.browser, { viewport: SIXTEEN_NINE });
   fixture.site.refuse(new RegExp('^' + packFile('menus') + '$'));
@@ -137,7 +159,7 @@ test('a pack that a scene waits for and that comes at last lets the app go on', 
     await app.shot('cannot-play');
     fixture.site.refuse(null);
     await reachMainMenu(app, 'menu-at-last');
-    assert.equal((await app.status()).cannotPlay, null);
+    assert.equal(await reasonShown(app), null);
   } finally {
     fixture.site.refuse(null);
     await context.close();
@@ -156,7 +178,7 @@ test('where the browser keeps no documents the app plays on', async () => {
     await reachMainMenu(app);
     const status = await app.status();
     assert.equal(status.storageRefused, true);
-    assert.equal(status.cannotPlay, null);
+    assert.equal(await reasonShown(app), null);
     assert.deepEqual(app.errors, []);
   } finally {
     await context.close();
