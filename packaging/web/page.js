@@ -576,10 +576,10 @@
                     picturesTaken: pictures.taken }),
   };
 
-  // A browser that cannot run the program is told so at once, and nothing is fetched for it.
+  // Where the browser cannot run the program, the page says so at once and fetches no more for it.
   if (!runsPrograms()) {
     cannotPlay('engine', 'no WebAssembly with exceptions');
-    // The program's script, which follows, then waits for ever for a start that never comes.
+    // The program's script, which follows, is given nothing to start.
     window.Module = { instantiateWasm: () => ({}) };
     return;
   }
