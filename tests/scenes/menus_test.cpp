@@ -231,16 +231,22 @@ TEST_F(Menus, DamagedSplashesStillLeadOn) {
     writeResource("resource/splash/licensesplash/licensesplash.xml", "<layer/>");
     launch();
     waitForScene("scenes.mainmenu");
-    EXPECT_THAT(takeErrors(), Contains("resource/splash/mbtsplash.xml: XmlParser: unclosed layer"));
+    EXPECT_THAT(takeErrors(), Contains("XmlParser: unclosed layer\tresource/splash/mbtsplash.xml"));
 }
 
 TEST_F(Menus, ADamagedBookMenuLeadsBackToAWorkingMainMenu) {
-    writeResource("resource/submenus/dawn/submenu.xml", "<layer/>");
-    openBook("dawn");
-    EXPECT_THAT(takeErrors(), Contains(HasSubstr("clock")));
-    pressBackButton();
-    openBook("night");
-    EXPECT_TRUE(shows("trace"));
+    const std::pair<const char*, testing::Matcher<std::string>> cases[] = {
+        {"<layer/>", HasSubstr("clock")},
+        {"<layer>", "XmlParser: unclosed layer\tresource/submenus/dawn/submenu.xml"}};
+    for (const auto& [text, complaint] : cases) {
+        writeResource("resource/submenus/dawn/submenu.xml", text);
+        openBook("dawn");
+        EXPECT_THAT(takeErrors(), Contains(complaint));
+        pressBackButton();
+        openBook("night");
+        EXPECT_TRUE(shows("trace"));
+        pressBackButton();
+    }
 }
 
 TEST_F(Menus, TheLoadingScreenShowsWhatComesAndPassesOn) {

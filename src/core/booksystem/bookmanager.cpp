@@ -21,7 +21,7 @@ void BookManager::readBook(const std::string& fileName) {
     const File file{pResourcesPath + fileName, pBasePath};
     const XmlNode root = loadFile(pApp.engine(), file);
     if (!root)
-        throw Error("[Book Manager] - Error: Book file doesn't exist: {}", file.name);
+        throw Error("[Book Manager] - Error: Book file doesn't exist: \t{}", file.name);
     pBookXML = root.requireChild("book");
     pId = pBookXML.attribute("id", "");
     pAuthor = pBookXML.child("author");

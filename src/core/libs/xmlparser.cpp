@@ -33,8 +33,8 @@ XmlNode loadFile(Engine& engine, const File& file) {
         return ParseXmlText(*text, file.name,
                             [&](const std::string& line) { engine.log().print("{}", line); });
     } catch (const Error& failure) {
-        // The reader's own words, after the file that they are about.
-        throw Error("{}: {}", file.name, failure.what());
+        // The reader's own words as they stand, then the file that they are about.
+        throw Error("{}\t{}", failure.what(), file.name);
     }
 }
 

@@ -142,8 +142,8 @@ TEST_F(Books, ABadSceneIsNamedAndLeavesAWayBack) {
 TEST_F(Books, ABookThatCannotBeReadHasNoScenes) {
     writeResource("books/torn/scenes.xml", "<book><scenes>");
     const std::pair<const char*, const char*> cases[] = {
-        {"books/none/", "[Book Manager] - Error: Book file doesn't exist: books/none/scenes.xml"},
-        {"books/torn/", "books/torn/scenes.xml: XmlParser: unclosed scenes"}};
+        {"books/none/", "[Book Manager] - Error: Book file doesn't exist: \tbooks/none/scenes.xml"},
+        {"books/torn/", "XmlParser: unclosed scenes\tbooks/torn/scenes.xml"}};
     for (const auto& [folder, complaint] : cases) {
         loadBook(plainScene("one"));
         book().loadFromFile("scenes.xml", folder);

@@ -26,10 +26,10 @@ TEST(XmlFiles, AFileThatCannotBeOpenedIsNothingAndTheLogSaysWhy) {
         EXPECT_FALSE(loadFile(engine, file));
         EXPECT_EQ(printed.back(), fmt::format("XmlParser: cannot open\t{}\t{}", file.name, reason));
     }
-    // One that cannot be read names itself before what the reader found.
+    // One that cannot be read names itself after what the reader found.
     EXPECT_THAT(
         [&] { loadFile(engine, "books/torn/scenes.xml"); },
-        testing::ThrowsMessage<Error>(testing::StrEq("books/torn/scenes.xml: XmlParser: unclosed scenes")));
+        testing::ThrowsMessage<Error>(testing::StrEq("XmlParser: unclosed scenes\tbooks/torn/scenes.xml")));
     EXPECT_THAT(engine.log().takeErrors(), testing::IsEmpty());
 }
 
