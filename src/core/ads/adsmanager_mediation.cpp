@@ -24,6 +24,7 @@ AdsManagerMediation::AdsManagerMediation(App& app, const AdsOptions& options)
 }
 
 void AdsManagerMediation::show(const std::string& type, const std::string& placement, Callback callback) {
+    pCallback = callback;
     const bool isMainMenu = placement == "mainmenu";
     const bool isAllowed =
         pEnabled && (type != kInterstitial || (isMainMenu ? pGapCrossProm : pGap).isOver());

@@ -22,6 +22,8 @@ private:
     void restartTimer();
     void restartTimerCrossProm() { pGapCrossProm.restart(); }
 
+    /// The callback of the latest request. It is answered from `show` alone, never when an ad closes.
+    Callback pCallback;
     AdGap pGap;
     AdGap pGapCrossProm;
     /// Null unless it was started.

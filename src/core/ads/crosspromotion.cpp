@@ -44,8 +44,8 @@ void CrossPromotion::downloadFrom(std::size_t index) {
         markLoaded(pBanners[index]);
     if (index == pBanners.size())
         return;
-    fetchPicture(*this, pBanners[index].url, pBanners[index].fileName(), [this, index](bool isThere) {
-        if (!isThere)
+    fetchPicture(*this, pBanners[index].url, pBanners[index].fileName(), [this, index](Fetched fetched) {
+        if (fetched != Fetched::There)
             return engine().log().print("[Cross Promotion] - Failed to Download Banner");
         markLoaded(pBanners[index]);
         downloadFrom(index + 1);

@@ -120,6 +120,24 @@ TEST_F(MoreApps, ASingleBannerIsFetchedShownAndClosed) {
     EXPECT_EQ(overlay(), "");
 }
 
+TEST_F(MoreApps, ASingleBannerWhosePictureDoesNotComeIsNotShownAndOnlyAFailedTransferIsLogged) {
+    serveList(replaced(listed("fox"), "fox.png", "fox.jpg"), "/singleappbanners_android.xml");
+    app().kept<Marketing>().gMarketingURL = server.url("/");
+    const std::pair<WebServer::Reply, bool> cases[] = {
+        {{"", 404}, false},
+        {{"<html>Not a picture</html>"}, false},
+        {{.body = "half of it", .manner = WebServer::Reply::Manner::CutOff}, true}};
+    for (const auto& [reply, isLogged] : cases) {
+        server.serve("/fox.jpg", reply);
+        logLines.clear();
+        SingleAppBannerManager manager(app());
+        settle();
+        EXPECT_EQ(overlay(), "") << reply.body;
+        EXPECT_EQ(std::ranges::count(logLines, "Network error - download failed"), isLogged ? 1 : 0)
+            << reply.body;
+    }
+}
+
 TEST_F(MoreApps, ASingleBannerWithoutItsPictureClosesItself) {
     for (const auto& [url, reports] : {std::pair<std::optional<std::string>, int>{{}, 1}, {"lost.jpg", 0}}) {
         int ends = 0;

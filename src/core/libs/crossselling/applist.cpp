@@ -58,16 +58,16 @@ bool isCached(const Engine& engine, const std::string& fileName) {
 }
 
 void fetchPicture(Owner& owner, const std::string& url, const std::string& fileName,
-                  std::function<void(bool)> onDone) {
+                  std::function<void(Fetched)> onDone) {
     Engine& engine = owner.engine();
     if (isCached(engine, fileName))
-        return onDone(true);
+        return onDone(Fetched::There);
     const File file{fileName, Directory::Temporary};
     engine.network().download(owner, url, file, [&engine, file, onDone](const HttpResponse& answer) {
-        const bool isThere = answer.ok() && isCached(engine, file.name);
-        if (!isThere)
-            engine.files().remove(file);
-        onDone(isThere);
+        if (answer.ok() && isCached(engine, file.name))
+            return onDone(Fetched::There);
+        engine.files().remove(file);
+        onDone(answer.error.empty() ? Fetched::NotThere : Fetched::Failed);
     });
 }
 

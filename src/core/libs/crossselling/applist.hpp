@@ -27,9 +27,18 @@ bool isActive(const XmlNode& picture);
 
 /// Whether the temporary directory holds that file and it can be decoded.
 bool isCached(const Engine& engine, const std::string& fileName);
+
+enum class Fetched {
+    There,
+    /// An answer came, but it held no whole picture.
+    NotThere,
+    /// The transfer itself failed: no answer, or none that could be kept.
+    Failed
+};
+
 /// Tells whether the picture is in the temporary directory: at once if it was, else after downloading it.
 /// Nothing is told once `owner` has ended.
 void fetchPicture(Owner& owner, const std::string& url, const std::string& fileName,
-                  std::function<void(bool isThere)> onDone);
+                  std::function<void(Fetched)> onDone);
 
 } // namespace daybook

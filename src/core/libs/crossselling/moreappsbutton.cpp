@@ -56,8 +56,8 @@ void MoreAppsButton::onGetMoreAppsButton(const HttpResponse& answer) {
 void MoreAppsButton::loadNextMoreApp() {
     const XmlNode listed = pBannersXML[pBannerIndex++ % pBannersXML.size()];
     const std::string fileName = listed.requireAttribute("id") + ".png";
-    fetchPicture(*this, listed.attribute("imagesrc", ""), fileName, [this, fileName](bool isThere) {
-        if (isThere)
+    fetchPicture(*this, listed.attribute("imagesrc", ""), fileName, [this, fileName](Fetched fetched) {
+        if (fetched == Fetched::There)
             onMoreAppLoaded(fileName);
     });
 }

@@ -97,8 +97,8 @@ Ref<Group> MoreAppsPopup::createBanner(Group& list, const XmlNode& listed) {
 
 void MoreAppsPopup::loadIcon(const Ref<Group>& entry, const XmlNode& listed) {
     const File icon{"moreapp-" + listed.requireAttribute("id") + ".png", Directory::Temporary};
-    fetchPicture(*this, listed.child("icon").text(), icon.name, [entry, icon](bool isThere) {
-        if (isThere)
+    fetchPicture(*this, listed.child("icon").text(), icon.name, [entry, icon](Fetched fetched) {
+        if (fetched == Fetched::There)
             placeIcon(icon, *entry);
     });
 }

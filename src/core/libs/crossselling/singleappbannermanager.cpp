@@ -26,13 +26,14 @@ void SingleAppBannerManager::onXMLLoaded(const HttpResponse& answer) {
         return;
     const XmlNode chosen = engine().random().pick(apps);
     fetchPicture(*this, chosen.attribute("imagesrc", ""), imageOf(chosen),
-                 [this, chosen](bool isThere) { onImageLoaded(isThere, chosen); });
+                 [this, chosen](Fetched fetched) { onImageLoaded(fetched, chosen); });
 }
 
-void SingleAppBannerManager::onImageLoaded(bool isThere, const XmlNode& listed) {
-    if (isThere)
+void SingleAppBannerManager::onImageLoaded(Fetched fetched, const XmlNode& listed) {
+    if (fetched == Fetched::There)
         showBannerOverlay(imageOf(listed), listed.attribute("link", ""));
-    else
+    // An answer that brought no picture ends in silence.
+    else if (fetched == Fetched::Failed)
         engine().log().print("Network error - download failed");
 }
 

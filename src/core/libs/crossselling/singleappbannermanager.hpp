@@ -9,6 +9,7 @@ namespace daybook {
 
 class App;
 class XmlNode;
+enum class Fetched;
 struct HttpResponse;
 
 class SingleAppBannerManager : private Owner {
@@ -20,7 +21,7 @@ public:
 
 private:
     void onXMLLoaded(const HttpResponse& answer);
-    void onImageLoaded(bool isThere, const XmlNode& listed);
+    void onImageLoaded(Fetched fetched, const XmlNode& listed);
     void showBannerOverlay(const std::string& image, const std::string& link);
 
     App& pApp;
