@@ -25,7 +25,8 @@ private:
 
     AdGap pGap;
     double pCrossPromotionProb;
-    /// Those of the requests whose ad is not over.
+    /// Those of the requests whose ad is not over. Each is answered once, at the first closing that its
+    /// source reports: a source may report several for one ad, and a game must not be entered twice.
     std::vector<Callback> pCallbacks;
 };
 
