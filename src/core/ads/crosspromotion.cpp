@@ -66,6 +66,8 @@ void CrossPromotion::show(const std::string& type) {
     if (banner == pBanners.end())
         return pListener({AdPhase::DisplayError, type});
     banner->shown = true;
+    // A popup that could not be built has said so already; counting it as seen would count an impression that
+    // nobody had.
     if (pPopup.show(banner->id, banner->fileName(), banner->link, type, pListener))
         pListener({.phase = AdPhase::Displayed, .type = type, .bannerId = banner->id});
 }
