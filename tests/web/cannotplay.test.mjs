@@ -14,7 +14,7 @@ const UPRIGHT = { width: 720, height: 1280 };
 const PACKS = JSON.parse(readFileSync(join(SITE, 'packs.json'), 'utf8')).packs;
 const packFile = (name) => '/' + PACKS.find((pack) => pack.name === name).file;
 
-// What the grown-up reads, in two of the languages.
+// What the grown-up reads, in a few of the languages.
 const LINES = {
   graphics: { 'en-US': /^This browser cannot draw the game\..*graphics acceleration/,
               'de-DE': /^Dieser Browser kann das Spiel nicht darstellen\..*Grafikbeschleunigung/ },
@@ -42,6 +42,11 @@ function shareOf(picture, colour, tolerance = 12) {
   return count / (picture.width * picture.height);
 }
 
+/// A script that gives the browser that language, as a device set to it would.
+const speaking = (locale) => new Function(`
+  Object.defineProperty(Navigator.prototype, 'language', { get: () => '${locale}' });
+  Object.defineProperty(Navigator.prototype, 'languages', { get: () => ['${locale}'] });`);
+
 /// Why the page says that the app cannot play, if it does.
 const reasonShown = (app) => app.page.evaluate(() => document.getElementById('cannot').dataset.reason ?? null);
 
@@ -59,7 +64,7 @@ async function waitForCannotPlay(app, timeout) {
       const box = line.getBoundingClientRect();
       return { cannot: shown('cannot'), tap: shown('tap'), line: line.textContent, lang: line.lang,
                lineInside: box.top >= 0 && box.left >= 0 && box.bottom <= innerHeight && box.right <= innerWidth,
-               // What lies on top in the middle of the screen and under the line.
+               // What lies on top in the middle of the screen.
                onTop: document.elementFromPoint(innerWidth / 2, innerHeight / 2).closest('.screen')?.id,
                drawn: window.Module?.daybookPage?.firstFrameAt !== undefined };
     });
@@ -77,8 +82,8 @@ async function waitForCannotPlay(app, timeout) {
 
 /// Opens the site and checks that the page soon says why the app cannot play, with its picture, in the
 /// browser's language; takes a shot of it.
-async function expectCannotPlay(browser, { reason, viewport, locale, folder, timeout, initScripts }) {
-  const context = await newTablet(browser, { viewport, locale, initScripts });
+async function expectCannotPlay(browser, { reason, viewport, locale, folder, timeout, initScripts = [] }) {
+  const context = await newTablet(browser, { viewport, initScripts: [speaking(locale), ...initScripts] });
   try {
     const started = Date.now();
     const app = await AppPage.open(context, fixture.site.url, folder);
@@ -147,7 +152,7 @@ for (const [browser, reason, locale] of [['without WebAssembly', 'engine', 'fr-F
 }
 
 test('a pack that a scene waits for and that comes at last lets the app go on', async () => {
-  const context = await newTablet(fixture.browser, { viewport: SIXTEEN_NINE });
+  const context = await newTablet(fixture.browser, { viewport: SIXTEEN_NINE, initScripts: [speaking('en-US')] });
   fixture.site.refuse(new RegExp('^' + packFile('menus') + '$'));
   try {
     const app = await AppPage.open(context, fixture.site.url, 'cannot-load-menu');

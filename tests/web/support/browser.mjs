@@ -27,10 +27,9 @@ export function launch({ soundNeedsTap = true, args = [] } = {}) {
   });
 }
 
-/// A browser context as a tablet: touches, and (unless told otherwise) the 4:3 screen and the browser's
-/// language.
-export function newTablet(browser, { viewport = FOUR_THREE, userAgent, locale, initScripts = [] } = {}) {
-  return browser.newContext({ viewport, deviceScaleFactor: 1, hasTouch: true, isMobile: false, userAgent, locale })
+/// A browser context as a tablet: touches, and (unless told otherwise) the 4:3 screen.
+export function newTablet(browser, { viewport = FOUR_THREE, userAgent, initScripts = [] } = {}) {
+  return browser.newContext({ viewport, deviceScaleFactor: 1, hasTouch: true, isMobile: false, userAgent })
     .then(async (context) => {
       for (const script of initScripts)
         await context.addInitScript(script);
