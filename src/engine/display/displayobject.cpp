@@ -89,6 +89,10 @@ void DisplayObject::cancelTweens() {
     engine().tweens().cancel(*this);
 }
 
+void DisplayObject::cancelTagged(std::string_view tag) {
+    engine().tweens().cancel(*this, tag);
+}
+
 Handle DisplayObject::on(std::string eventName, std::function<void(const Event&)> listener) {
     return listen(dispatched,
                   [wanted = std::move(eventName), call = std::move(listener)](const Event& event) {

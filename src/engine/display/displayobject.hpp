@@ -91,6 +91,8 @@ public:
 
     Handle to(Tween tween);
     void cancelTweens();
+    /// Only its tweens with this tag.
+    void cancelTagged(std::string_view tag);
 
     // Input and events
 

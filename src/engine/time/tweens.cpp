@@ -97,6 +97,12 @@ void Tweens::cancel(std::string_view tag) {
             running->cancel();
 }
 
+void Tweens::cancel(const DisplayObject& target, std::string_view tag) {
+    for (const auto& running : pRunning)
+        if (running->isActive() && &running->target == &target && running->plan.tag == tag)
+            running->cancel();
+}
+
 void Tweens::cancelAll() {
     for (const auto& running : pRunning)
         running->cancel();

@@ -18,6 +18,8 @@ public:
     std::shared_ptr<Task> start(DisplayObject& target, Tween tween);
     void cancel(const DisplayObject& target);
     void cancel(std::string_view tag);
+    /// Those of `target` that carry `tag`.
+    void cancel(const DisplayObject& target, std::string_view tag);
     void cancelAll();
 
     void update();

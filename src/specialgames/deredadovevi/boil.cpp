@@ -22,6 +22,7 @@ constexpr double kSpoonLean = 20;
 constexpr double kSway = 20;
 
 constexpr double kBoiled = 0.8;
+constexpr const char* kBlendTag = "boil";
 constexpr std::size_t kMovesKept = 10;
 constexpr double kMostStir = 8;
 /// Above this stir factor the water splashes and the food is thrown about.
@@ -105,11 +106,11 @@ void Boil::takeIn(Food& food, std::optional<Vec2> from, bool) {
 }
 
 void Boil::boilObject(Food& food) {
-    blendTo(food, kBoiled, 25s);
+    blendTo(food, kBoiled, 25s, kBlendTag);
 }
 
 void Boil::stopBoilingObject(Food& food) {
-    food.cancelTweens();
+    food.cancelTagged(kBlendTag);
     addCookingTime(food, food.blend() / kBoiled);
 }
 

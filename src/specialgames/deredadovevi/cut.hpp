@@ -8,7 +8,7 @@ namespace daybook::kitchen {
 
 class Cut : public Station {
 public:
-    explicit Cut(App& app) : Station(app, {.gravity = 50}) {}
+    explicit Cut(App& app) : Station(app, {.gravity = 50, .setsLoopVolume = false}) {}
 
 private:
     void buildAppliance() override;

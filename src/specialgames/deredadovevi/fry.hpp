@@ -7,7 +7,8 @@ namespace daybook::kitchen {
 
 class Fry : public Appliance {
 public:
-    explicit Fry(App& app) : Appliance(app, {.gravity = 30, .testDish = {.count = 1}}) {}
+    explicit Fry(App& app)
+        : Appliance(app, {.gravity = 30, .setsLoopVolume = false, .testDish = {.count = 1}}) {}
 
 private:
     struct BasketPart {

@@ -88,6 +88,10 @@ void Microwave::willHide() {
     destroyTimer();
 }
 
+void Microwave::destroy() {
+    audio().stop(kLoopChannel);
+}
+
 // The door and the timer
 
 void Microwave::onTapMicroWave() {
@@ -119,6 +123,9 @@ void Microwave::updateTimeText() const {
 }
 
 void Microwave::startCooking() {
+    if (pTime <= 0)
+        pTime = kTimeStep;
+    pCookedSeconds = 0;
     playLoop("microwave.mp3");
     pTimer.replace(every(1s, [this] { timeGoesBy(); }));
     pSmoke->stop();
@@ -150,7 +157,9 @@ void Microwave::stopCooking() {
 void Microwave::onEnterFrame() {
     const int violence = std::clamp(pCookedSeconds, kTremblesAfter, kBurstsFrom) - kTremblesAfter;
     const auto tremble = [&] { return violence > 0 ? (random().between(1, 10) - 5) * violence / 3.0 : 0; };
-    for (const auto& [food, rest, glide] : pOven) {
+    // Food still gliding in from the shelf keeps to its way, or it would leap to its place.
+    for (auto portion = pOven.rbegin(); portion != pOven.rend(); ++portion) {
+        const auto& [food, rest, glide] = *portion;
         if (glide)
             continue;
         food->position = rest + Vec2{tremble(), tremble()};

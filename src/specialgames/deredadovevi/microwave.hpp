@@ -31,6 +31,7 @@ private:
     void onEnterFrame() override;
     Foods foodInReach() const override { return foodsOf(pOven); }
     void willHide() override;
+    void destroy() override;
 
     void addKey(const char* name, double y, Callback onTap) const;
     void onTapMicroWave();

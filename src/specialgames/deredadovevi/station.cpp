@@ -17,7 +17,6 @@ void Station::create() {
     if (pSetup.gravity)
         collection().setGravity(*pSetup.gravity);
     engine().physics().setGravity({0, collection().getGravity()});
-    audio().setVolume(kLoopChannel, 1);
 
     buildAppliance();
     pShelf.create(
@@ -33,6 +32,8 @@ void Station::create() {
 
     addBackButton([this] { goBack(); })->name = "stationback";
     pFrameListener = onFrame([this] { onEnterFrame(); });
+    if (pSetup.setsLoopVolume)
+        audio().setVolume(kLoopChannel, 1);
 }
 
 Foods Station::makeTestDish() const {

@@ -34,6 +34,9 @@ struct StationSetup {
     std::optional<double> gravity;
     /// Whether food keeps the look that it has on leaving.
     bool bakes = true;
+    /// Whether the loop channel is at full volume once the station is built. The fryer sets it whenever it
+    /// starts its loop, and the cut station plays none.
+    bool setsLoopVolume = true;
     TestDish testDish;
 };
 
