@@ -121,11 +121,13 @@ void Circle::draw(Canvas& canvas) const {
 }
 
 Polygon::Polygon(Engine& engine, std::vector<Vec2> outline, Color color)
+    : Polygon(engine, outline, boundsOf(outline), color) {}
+
+Polygon::Polygon(Engine& engine, std::vector<Vec2> outline, const Bounds& frame, Color color)
     : Shape(engine), pOutline(std::move(outline)) {
-    const Bounds given = pOutline.empty() ? Bounds{} : boundsOf(pOutline);
     for (Vec2& point : pOutline)
-        point -= given.center();
-    pBounds = Bounds::around({}, given.size());
+        point -= frame.center();
+    pBounds = Bounds::around({}, frame.size());
     pTriangles = triangulate(pOutline);
     fill.color = color;
 }

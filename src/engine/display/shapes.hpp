@@ -84,6 +84,10 @@ class Polygon : public Shape {
 public:
     /// The outline may be concave. It is moved so that the centre of its bounds is the origin.
     Polygon(Engine& engine, std::vector<Vec2> outline, Color color = kWhite);
+    /// The same within `frame`, which holds the outline: the centre of the frame becomes the origin, and the
+    /// frame the polygon's bounds.
+    Polygon(Engine& engine, std::vector<Vec2> outline, const Bounds& frame, Color color = kWhite);
+
 
     const std::vector<Vec2>& outline() const { return pOutline; }
     std::optional<Bounds> localBounds() const override { return pBounds; }

@@ -86,7 +86,7 @@ void Cutter::finish(const Swipe& swipe, Vec2 exit) {
 }
 
 bool Cutter::splitItem(Sliceable& item, Vec2 from, Vec2 to) {
-    const auto halves = splitPolygon(item.outline(), item.contentToLocal(from), item.contentToLocal(to));
+    const auto halves = splitPolygon(item.ring(), item.contentToLocal(from), item.contentToLocal(to));
     if (!halves || item.isRemoved())
         return false;
     const std::array pieces{item.newPiece((*halves)[0]), item.newPiece((*halves)[1])};

@@ -12,6 +12,11 @@ File pictureOf(const FoodParams& params) {
                                   : File{kFolder.image("food/" + params.id)};
 }
 
+/// What stands in the fridge has none, so that each copy of it starts one of its own.
+std::shared_ptr<CookingRecord> recordOf(const Food& creator) {
+    return creator.pCookingData ? creator.pCookingData : std::make_shared<CookingRecord>();
+}
+
 } // namespace
 
 FoodParams FoodParams::of(const XmlNode& item) {
@@ -35,8 +40,11 @@ Food::Food(Engine& engine, const FoodParams& params)
 
 Food::Food(Engine& engine, const Food& creator, const Outline& vertices)
     : Sliceable(engine, creator, vertices), pXML(creator.pXML), pGroupId(creator.pGroupId),
-      pCookingData(creator.pCookingData ? creator.pCookingData : std::make_shared<CookingRecord>()),
-      pMenuPosition(creator.pMenuPosition), pColor(creator.pColor) {}
+      pCookingData(recordOf(creator)), pMenuPosition(creator.pMenuPosition), pColor(creator.pColor) {}
+
+Food::Food(Engine& engine, const Food& creator)
+    : Sliceable(engine, creator), pXML(creator.pXML), pGroupId(creator.pGroupId),
+      pCookingData(recordOf(creator)), pMenuPosition(creator.pMenuPosition), pColor(creator.pColor) {}
 
 Ref<Sliceable> Food::newPiece(const Outline& vertices) const {
     return parent()->add<Food>(*this, vertices);

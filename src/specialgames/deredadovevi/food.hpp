@@ -39,9 +39,10 @@ public:
 
     /// Throws an error that names a picture which is missing or clear.
     Food(Engine& engine, const FoodParams& params);
-    /// A part of `creator` or, with its whole outline, a copy. The two share one cooking record, if the
-    /// creator has one.
+    /// A part of `creator`. The two share one cooking record, if the creator has one.
     Food(Engine& engine, const Food& creator, const Outline& vertices);
+    /// A copy of `creator`, which shares its vertices and its cooking record, if it has one.
+    Food(Engine& engine, const Food& creator);
 
     /// Its item of the food file, or no node.
     XmlNode pXML;
@@ -55,6 +56,8 @@ public:
     Ref<Emitter> pEmitter;
     /// Keeps it from being thrown away while it is off the screen.
     bool pDragging = false;
+    /// Set once it is destroyed, when a `Ref` to it turns false too.
+    bool pDeath = false;
     /// Where it came out of the fridge, and the food in there that it is a copy of.
     Vec2 pMenuPosition;
     Ref<Food> pCreator;
@@ -66,8 +69,6 @@ public:
     /// At which its picture is laid over it.
     double pOriginalWidth() const { return originalSize().width; }
     double pOriginalHeight() const { return originalSize().height; }
-    /// Its outline, in its own coordinates and centred on its middle.
-    const Outline& pPolygonVertices() const { return outline(); }
 
     /// The colour that the food file gives it, or else `fallback`.
     Color color(Color fallback) const { return pColor.value_or(fallback); }

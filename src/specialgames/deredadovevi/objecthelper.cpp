@@ -53,7 +53,7 @@ Ref<Food> ObjectHelper::createObject(Group& parent, const FoodParams& params) {
 }
 
 Ref<Food> ObjectHelper::createObject(Group& parent, const Food& creator) {
-    return parent.add<Food>(creator, creator.pPolygonVertices());
+    return parent.add<Food>(creator);
 }
 
 void ObjectHelper::modifyProperty(Food& food, Property key, double amount) {
@@ -146,8 +146,11 @@ void ObjectHelper::freezeAllObjects() const {
 
 void ObjectHelper::destroyObject(const Ref<Food>& food) {
     freezeObject(food);
-    if (food)
-        food->remove();
+    if (!food)
+        return;
+    food->pDeath = true;
+    food->cancelTweens();
+    food->remove();
 }
 
 void ObjectHelper::rescueFrom(const Group& group) {

@@ -161,21 +161,28 @@ TEST_F(CutterTest, AnOutlineInPixelStepsIsCutAsAFewCornersAndItsBodyTakesEightOf
             stepped.push_back(corner);
     }
     const auto fruit = fruitAt({600, 500}, {.vertices = stepped, .polygonScale = 0.35});
+    Outline normalized = stepped;
+    normalizePolygon(normalized, 0.35);
+    EXPECT_EQ(*fruit->pPolygonVertices, normalized);
+    EXPECT_EQ(fruit->bodyShape(), simplifyPolygon(normalized, 8));
     const Outline& outline = fruit->outline();
-    EXPECT_LT(outline.size(), stepped.size() / 4);
-    EXPECT_EQ(fruit->pPolygonVertices, outline);
-    EXPECT_EQ(fruit->bodyShape(), simplifyPolygon(outline, 8));
+    EXPECT_LT(outline.size(), stepped.size() / 4) << "drawn with fewer corners";
+    EXPECT_EQ(fruit->size(), boundsOf(normalized).size()) << "and laid over the bounds of them all";
     EXPECT_NEAR(signedArea(outline), kPi * 35 * 35, kPi * 35 * 35 / 50);
 
     ASSERT_TRUE(cutter->splitItem(*fruit, {600, 0}, {600, 1000}));
     const auto pieces = all();
     ASSERT_EQ(pieces.size(), 2U);
-    EXPECT_NEAR(signedArea(pieces[0]->outline()) + signedArea(pieces[1]->outline()), signedArea(outline), 1);
+    EXPECT_NEAR(signedArea(pieces[0]->ring()) + signedArea(pieces[1]->ring()), signedArea(normalized), 1);
     for (const auto& piece : pieces) {
-        EXPECT_EQ(piece->pPolygonVertices.size(), piece->outline().size() + 1) << "closed";
-        EXPECT_EQ(piece->pPolygonVertices.back(), piece->outline().front());
-        EXPECT_EQ(piece->bodyShape(), simplifyPolygon(piece->pPolygonVertices, 8));
-        EXPECT_GT(signedArea(piece->bodyShape()), 0.6 * signedArea(piece->outline()));
+        const Outline& vertices = *piece->pPolygonVertices;
+        EXPECT_GT(vertices.size(), stepped.size() / 3) << "cut from every point of the fruit's";
+        EXPECT_EQ(vertices.back(), vertices.front()) << "closed";
+        EXPECT_LT(piece->outline().size(), vertices.size() / 4);
+        EXPECT_NEAR(signedArea(piece->outline()), signedArea(piece->ring()), signedArea(piece->ring()) / 100);
+        EXPECT_EQ(piece->bodyShape(), simplifyPolygon(vertices, 8));
+        // Eight of its points at an even stride, which cover only so much of a half of a disc.
+        EXPECT_GT(signedArea(piece->bodyShape()), 0.7 * signedArea(piece->outline()));
     }
 }
 

@@ -196,7 +196,7 @@ TEST_F(HubTest, NothingOfTheKitchenMovesUnderTheOpenDresser) {
     ASSERT_TRUE(fridge()->isOpen()) << "it would shut by itself a moment later";
     down(gripOn(*apple));
     // Far enough for its edge to reach the door however the apple came to rest on the table.
-    move({engine().screen().width() - 160, screenCenter().y}, 6);
+    move({engine().screen().width() - 140, screenCenter().y}, 6);
     wait(400ms);
     ASSERT_TRUE(actions()->isOpen());
     EXPECT_FALSE(fridge()->isOpen());

@@ -1,4 +1,5 @@
 // What all stations share, shown on the chopping board, and the cutting itself.
+#include "core/libs/geometry.hpp"
 #include "kitchentest.hpp"
 
 #include <filesystem>
@@ -35,7 +36,7 @@ public:
     double area() {
         double sum = 0;
         for (const auto& food : foods())
-            sum += std::abs(signedArea(food->outline()));
+            sum += std::abs(signedArea(food->ring()));
         return sum;
     }
 };
@@ -73,6 +74,32 @@ TEST_F(CutTest, PiecesStayOneDishWithOneRecordAndAreEaten) {
     }
     EXPECT_THAT(feed(foods().back()), isBad());
     EXPECT_THAT(foods(), SizeIs(2));
+}
+
+TEST_F(CutTest, ACopySharesTheOpenOutlineOfTheFridgesFoodAndEachPieceClosesItsOwn) {
+    enter(kKitchenScene);
+    const auto melon = take("watermelon.png");
+    const auto outline = melon->pPolygonVertices;
+    ASSERT_TRUE(melon->pCreator);
+    EXPECT_EQ(outline, melon->pCreator->pPolygonVertices);
+    EXPECT_NE(outline->front(), outline->back());
+
+    toBoard(melon);
+    slash(melon, 30);
+    const Foods halves = foods();
+    ASSERT_THAT(halves, SizeIs(2));
+    for (const auto& half : halves) {
+        const Outline& vertices = *half->pPolygonVertices;
+        EXPECT_EQ(vertices.front(), vertices.back());
+        EXPECT_EQ(half->bodyShape(), simplifyPolygon(vertices, 8));
+    }
+    EXPECT_EQ(*melon->pCreator->pPolygonVertices, *outline) << "untouched by the cut";
+
+    const Ref<Food> half = halves.front();
+    EXPECT_FALSE(half->pDeath);
+    ObjectHelper::destroyObject(half);
+    EXPECT_TRUE(half->pDeath);
+    EXPECT_THAT(foods(), SizeIs(1));
 }
 
 TEST_F(CutTest, ACrumbFliesOffAndDryFoodDoesNotSplash) {
