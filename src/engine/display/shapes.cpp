@@ -54,9 +54,10 @@ Transform Shape::toUv() const {
     return Transform::of(Vec2{0.5, 0.5} + fill.offset, 0, {1 / extent.x, 1 / extent.y});
 }
 
-void Shape::drawFilled(Canvas& canvas, std::span<const Vec2> outline, std::span<const int> triangles) const {
+void Shape::drawFilled(Canvas& canvas, std::span<const Vec2> outline, std::span<const int> triangles,
+                       Rim rim) const {
     if (fill.color.a > 0)
-        canvas.polygon(outline, triangles, toUv(), fill);
+        canvas.polygon(outline, triangles, toUv(), fill, rim);
     drawStroke(canvas, outline, true);
 }
 

@@ -32,7 +32,8 @@ protected:
 
     /// Maps the shape's coordinates into its fill's image.
     Transform toUv() const;
-    void drawFilled(Canvas& canvas, std::span<const Vec2> outline, std::span<const int> triangles) const;
+    void drawFilled(Canvas& canvas, std::span<const Vec2> outline, std::span<const int> triangles,
+                    Rim rim = Rim::Across) const;
     void drawConvex(Canvas& canvas, std::span<const Vec2> outline) const;
     void drawStroke(Canvas& canvas, std::span<const Vec2> points, bool closed) const;
     void onRemove() override;
@@ -88,12 +89,14 @@ public:
     /// frame the polygon's bounds.
     Polygon(Engine& engine, std::vector<Vec2> outline, const Bounds& frame, Color color = kWhite);
 
+    /// Where its soft edge lies.
+    Rim rim = Rim::Across;
 
     const std::vector<Vec2>& outline() const { return pOutline; }
     std::optional<Bounds> localBounds() const override { return pBounds; }
 
 protected:
-    void draw(Canvas& canvas) const override { drawFilled(canvas, pOutline, pTriangles); }
+    void draw(Canvas& canvas) const override { drawFilled(canvas, pOutline, pTriangles, rim); }
     bool covers(Vec2 local) const override;
 
 private:

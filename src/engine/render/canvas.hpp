@@ -12,6 +12,14 @@ namespace daybook {
 
 enum class BlendMode { Normal, Add, Multiply, Screen };
 
+/// Where the soft edge of a filled outline lies.
+enum class Rim {
+    /// Across the outline, half inside it.
+    Across,
+    /// Wholly outside it, so that shapes which meet along an edge show no seam between them.
+    Outside,
+};
+
 /// A second image laid over the first, at the same texture coordinates. The first one's alpha is kept.
 struct Composite {
     enum class Effect { Darken, Average, Multiply };
@@ -63,7 +71,7 @@ public:
     /// Fills an outline, given with its triangles, with a smooth edge. `toUv` maps points into the paint's
     /// image.
     virtual void polygon(std::span<const Vec2> outline, std::span<const int> triangles, const Transform& toUv,
-                         const Paint& paint) = 0;
+                         const Paint& paint, Rim rim) = 0;
     /// A smooth line centred on the points. The paint's image, if any, spans its width.
     virtual void stroke(std::span<const Vec2> points, bool closed, double width, const Paint& paint) = 0;
     /// Every three vertices are a triangle; their colours tint the paint.

@@ -91,7 +91,7 @@ std::vector<Rib> ribsOf(std::span<const Vec2> points, bool closed) {
 
 } // namespace
 
-Mesh smoothFill(std::span<const Vertex> outline, std::span<const int> triangles) {
+Mesh smoothFill(std::span<const Vertex> outline, std::span<const int> triangles, Rim rim) {
     const std::size_t count = outline.size();
     const auto point = [&](std::size_t at) { return outline[at % count].position; };
     double twiceArea = 0;
@@ -103,8 +103,10 @@ Mesh smoothFill(std::span<const Vertex> outline, std::span<const int> triangles)
     if (twiceArea == 0)
         return {};
 
-    // What is thinner than its own fringe grows fainter instead of thinner.
-    const double thickness = std::min(std::abs(twiceArea) / perimeter, 1.0);
+    // What is thinner than its own fringe grows fainter instead of thinner. A fringe outside the outline
+    // takes nothing from it.
+    const bool isOutside = rim == Rim::Outside;
+    const double thickness = isOutside ? 0 : std::min(std::abs(twiceArea) / perimeter, 1.0);
     Mesh inner(outline.begin(), outline.end());
     Mesh outer = inner;
     for (std::size_t at = 0; at < count; ++at) {
@@ -112,8 +114,8 @@ Mesh smoothFill(std::span<const Vertex> outline, std::span<const int> triangles)
             mitre(normalOf(point(at + count - 1), point(at)), normalOf(point(at), point(at + 1))) *
             std::copysign(kHalfFringe, twiceArea);
         inner[at].position -= out * thickness;
-        inner[at].color.a = thickness;
-        outer[at].position += out;
+        inner[at].color.a = isOutside ? 1 : thickness;
+        outer[at].position += isOutside ? out * 2 : out;
         outer[at].color.a = 0;
     }
 

@@ -10,7 +10,7 @@ namespace daybook {
 using Mesh = std::vector<Vertex>;
 
 /// `triangles` are indices into `outline`, which may run either way round.
-Mesh smoothFill(std::span<const Vertex> outline, std::span<const int> triangles);
+Mesh smoothFill(std::span<const Vertex> outline, std::span<const int> triangles, Rim rim = Rim::Across);
 /// Corners are mitred, sharp ones rounded. The texture's height lies across the line.
 Mesh smoothStroke(std::span<const Vec2> points, bool closed, double width);
 /// The same line as one band, a third of the triangles, for a line of plain colour: its fringes are in the

@@ -111,7 +111,7 @@ void Recorder::quad(const Quad& corners, const Bounds& uv, const Paint& paint) {
 }
 
 void Recorder::polygon(std::span<const Vec2> outline, std::span<const int> triangles, const Transform& toUv,
-                       const Paint& paint) {
+                       const Paint& paint, Rim rim) {
     const Transform place = toPixels();
     Mesh vertices;
     vertices.reserve(outline.size());
@@ -120,7 +120,7 @@ void Recorder::polygon(std::span<const Vec2> outline, std::span<const int> trian
     if (auto brush = brushFor(paint, boxAround(vertices))) {
         const auto sample = [&](Vec2 point) { return Vertex{place(point), toUv(point)}; };
         chooseFilter(*brush, sample({0, 0}), sample({1, 0}), sample({0, 1}));
-        add(smoothFill(vertices, triangles), *brush);
+        add(smoothFill(vertices, triangles, rim), *brush);
     }
 }
 

@@ -17,7 +17,7 @@ public:
 
     void quad(const Quad& corners, const Bounds& uv, const Paint& paint) override;
     void polygon(std::span<const Vec2> outline, std::span<const int> triangles, const Transform& toUv,
-                 const Paint& paint) override;
+                 const Paint& paint, Rim rim) override;
     void stroke(std::span<const Vec2> points, bool closed, double width, const Paint& paint) override;
     void triangles(std::span<const Vertex> vertices, const Paint& paint) override;
     void pushMask(const TexturePtr& image, const Transform& placement) override;

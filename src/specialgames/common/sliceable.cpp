@@ -55,10 +55,13 @@ struct Sliceable::Cutout {
     std::shared_ptr<const Outline> vertices;
 };
 
-/// Drawn with fewer corners within the bounds of all of them.
+/// Drawn with fewer corners within the bounds of all of them. Two pieces that still touch meet without a
+/// seam: the soft edge of each lies outside it, over the other.
 Sliceable::Sliceable(Engine& engine, std::shared_ptr<const Outline> vertices)
     : Polygon(engine, simplified(ringOf(*vertices), kFinestOutline), boundsOf(*vertices)),
-      pPolygonVertices(std::move(vertices)) {}
+      pPolygonVertices(std::move(vertices)) {
+    rim = Rim::Outside;
+}
 
 Sliceable::Sliceable(Engine& engine, const File& picture, const SliceableOptions& options)
     : Sliceable(engine, picture, Cutout(engine, picture, options), options.size) {}

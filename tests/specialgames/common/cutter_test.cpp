@@ -214,8 +214,34 @@ TEST_F(CutterTest, ThePictureStaysInPlaceThroughManyCutsWithNoLineAlongThem) {
         changed += differs(red) || differs(red + 1);
     }
     EXPECT_EQ(lined, 0);
-    // Six cuts across a fruit 300 wide leave seams about 1800 long and a pixel wide.
-    EXPECT_LT(changed, 2000) << "only the seams may differ";
+    // The pieces still touch, and meet without a seam; only where a cut reaches the rim may a pixel differ.
+    EXPECT_LT(changed, 60);
+}
+
+TEST_F(CutterTest, PiecesThatStillTouchShowNoSeamAndPartedOnesShowTheBoard) {
+    // The board is white and the fruit has no blue in it, so the board seen through a seam shows as blue.
+    view->addAt<Rect>({600, 500}, Size{440, 440}, kWhite);
+    const auto fruit = fruitAt({600, 500}, {.polygonScale = 1.5});
+    fruit->rotation = 20;
+    const auto blueAt = [](const Bitmap& picture, Vec2 at) {
+        return picture.pixels.at(4 * (std::lround(at.y) * picture.width + std::lround(at.x)) + 2);
+    };
+    const Bitmap whole = engine.renderer().capture(*view);
+    const Vec2 along = Vec2{1, 0}.rotated(35);
+    ASSERT_TRUE(cutter->splitItem(*fruit, {600, 500}, Vec2{600, 500} + along));
+
+    const Bitmap cut = engine.renderer().capture(*view);
+    ASSERT_EQ(cut.pixels.size(), whole.pixels.size());
+    int paler = 0;
+    for (std::size_t blue = 2; blue < cut.pixels.size(); blue += 4)
+        paler += cut.pixels[blue] > whole.pixels[blue] + 2;
+    EXPECT_EQ(paler, 0);
+
+    engine.advance(500ms);
+    const Bitmap parted = engine.renderer().capture(*view);
+    const Vec2 middle = Vec2{600, 500} - view->contentBounds().topLeft();
+    EXPECT_EQ(blueAt(whole, middle), 0);
+    EXPECT_EQ(blueAt(parted, middle), 255) << "the pieces have drifted apart";
 }
 
 TEST_F(CutterTest, SplashesAndStreaksClearAwayAndNoneOutlivesTheCutter) {
