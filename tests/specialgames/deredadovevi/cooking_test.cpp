@@ -131,6 +131,26 @@ TEST_F(CookingTest, FoodStaysInThePotUntilItIsStirredHard) {
     EXPECT_EQ(foods(), Foods{broccoli});
 }
 
+TEST_F(CookingTest, FoodGlidingIntoThePotAsItIsLeftGoesOnGliding) {
+    const auto other = takeAside("potato.png");
+    const auto potato = take("potato.png");
+    sendTo(potato, "pot", kBoilScene);
+    wait(2s);
+    down(findAll("dish").at(0));
+    move(screenCenter() - Vec2{300, 100}, 6);
+    // The back button answers a second after it is let go: the other dish is let go just before.
+    down("stationback", 1);
+    up(1);
+    wait(900ms);
+    up();
+    waitUntil([&] { return cooked(potato) > 0; }, 200ms, "the back button's answer");
+    EXPECT_NEAR(cooked(potato), potato->blend() / 0.8 * 100, 1e-9);
+    const Vec2 gliding = other->position;
+    step();
+    EXPECT_NE(other->position, gliding);
+    waitForScene(kKitchenScene);
+}
+
 TEST_F(CookingTest, FoodFriesOnlyWhileTheBasketIsDown) {
     const auto potato = take("potato.png");
     sendTo(potato, "fryer", kFryScene);
