@@ -101,6 +101,9 @@ void App::start() {
 
 void App::prepareEngine() {
     engine().setContentSize(contentSizeFor(engine().screen().pixels));
+    // At 16:9 the canvas falls short of the screen by a unit's rounding, which would show as a dark line at
+    // each side.
+    engine().setFilledWidth(kDesignCanvas.width);
     Device& device = engine().device();
     device.keepAwake = true;
     device.statusBarHidden = true;

@@ -52,6 +52,7 @@ public:
 
     const Screen& screen() const { return pScreen; }
     void setContentSize(Size size) { pScreen.content = size; }
+    void setFilledWidth(double width) { pScreen.filledWidth = width; }
     void setScreenPixels(Size size);
 
     /// The root of the display tree. What is added here lies above every scene.

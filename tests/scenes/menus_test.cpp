@@ -71,6 +71,27 @@ TEST_F(Menus, TheBackArrowNeverShowsOnTheMakersSplash) {
     }
 }
 
+// A 16:9 screen is the canvas's own width, but for the content's rounding: the scene reaches both sides. A
+// wider one shows black bars over what lies beyond the canvas, and no more.
+TEST_F(Menus, TheSceneReachesTheSidesOfTheScreenOrOfItsBars) {
+    const struct {
+        Size pixels;
+        int bar;
+    } screens[] = {
+        {{1334, 750}, 0}, {{1706, 960}, 0}, {{1280, 720}, 0}, {{1920, 1080}, 0}, {{1920, 960}, 108}};
+    for (const auto& [pixels, bar] : screens) {
+        SCOPED_TRACE(pixels.width);
+        options.screen = pixels;
+        restart();
+        enter("scenes.mainmenu");
+        const int width = static_cast<int>(pixels.width), height = static_cast<int>(pixels.height);
+        EXPECT_EQ(blackPixels({0, bar}), bar * height);
+        EXPECT_EQ(blackPixels({width - bar, width}), bar * height);
+        EXPECT_EQ(blackPixels({bar, bar + 1}), 0);
+        EXPECT_EQ(blackPixels({width - bar - 1, width - bar}), 0);
+    }
+}
+
 TEST_F(Menus, AChildTravelsFromTheSplashToEveryBookAndBack) {
     launch();
     waitForScene("scenes.licensesplash");

@@ -1,6 +1,7 @@
 #include "support/apptest.hpp"
 
 #include "drive/scratchdirectory.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/system/program.hpp"
 
 #include <utility>
@@ -113,6 +114,17 @@ std::vector<std::string> AppTest::takeSounds() {
     for (std::string& file : driver().takeSounds())
         pSounds.push_back(std::move(file));
     return std::exchange(pSounds, {});
+}
+
+int AppTest::blackPixels(std::pair<int, int> columns) {
+    const Bitmap screen = engine().renderer().screenshot();
+    int black = 0;
+    for (int y = 0; y < screen.height; ++y)
+        for (int x = std::max(columns.first, 0); x < std::min(columns.second, screen.width); ++x) {
+            const std::uint8_t* pixel = &screen.pixels[4 * (y * screen.width + x)];
+            black += (pixel[0] | pixel[1] | pixel[2]) == 0;
+        }
+    return black;
 }
 
 void AppTest::snap(std::string_view name) {

@@ -112,6 +112,10 @@ public:
     /// What the app has logged.
     std::vector<std::string> logLines;
 
+    /// Draws the screen and counts the pixels in `columns` (a left and an end, in pixels) that are black, as
+    /// nothing is drawn.
+    int blackPixels(std::pair<int, int> columns);
+
     /// Saves the screen as $DAYBOOK_SHOTS/Suite.Test-NN-name-WxH.png. Without that variable it does nothing.
     void snap(std::string_view name);
 
