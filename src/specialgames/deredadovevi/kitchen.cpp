@@ -15,6 +15,7 @@
 #include "specialgames/deredadovevi/fridge.hpp"
 #include "specialgames/deredadovevi/glass.hpp"
 #include "specialgames/deredadovevi/plate.hpp"
+#include "specialgames/deredadovevi/slidingpanel.hpp"
 #include "specialgames/deredadovevi/station.hpp"
 #include "specialgames/deredadovevi/tilt.hpp"
 
@@ -27,6 +28,7 @@ namespace {
 constexpr Vec2 kCharacterPlace{0, 500};
 constexpr Vec2 kServingPlace{200, 0};
 constexpr double kTableTop = 300;
+constexpr Size kSideSize{kKitchenShift, 960};
 constexpr double kHintY = 280;
 
 constexpr std::size_t kMostDishes = 6;
@@ -70,6 +72,10 @@ void Kitchen::create() {
 void Kitchen::buildKitchen() {
     const Vec2 center = screen().center();
     pKitchen = view().add<Group>();
+    // The room goes on past the canvas, so that a panel's slide never shows what lies beyond it.
+    const double beside = (kDesignCanvas.width + kSideSize.width) / 2;
+    pKitchen->addAt<Image>(center - Vec2{beside, 0}, kFolder.image("kitchen/leftside.png"), kSideSize);
+    pKitchen->addAt<Image>(center + Vec2{beside, 0}, kFolder.image("kitchen/rightside.png"), kSideSize);
     pKitchen->addAt<Image>(center, kFolder.image("kitchen/background.png"), kDesignCanvas);
     pCharacter = pKitchen->addAt<Character>(center + kCharacterPlace, view());
     pTable =

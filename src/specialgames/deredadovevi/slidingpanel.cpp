@@ -9,7 +9,6 @@
 namespace daybook::kitchen {
 namespace {
 
-constexpr double kKitchenShift = 150;
 constexpr double kSwipeLength = 100;
 constexpr Duration kSlideTime = 300ms;
 

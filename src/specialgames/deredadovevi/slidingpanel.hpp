@@ -6,6 +6,9 @@
 
 namespace daybook::kitchen {
 
+/// How far an open panel pushes the kitchen aside.
+inline constexpr double kKitchenShift = 150;
+
 class SlidingPanel : public Group {
 public:
     enum class Pace { Animated, AtOnce };

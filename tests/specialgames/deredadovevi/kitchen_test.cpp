@@ -216,6 +216,30 @@ TEST_F(HubTest, NothingOfTheKitchenMovesUnderTheOpenDresser) {
     EXPECT_EQ(centerOf("fridgestrip"), strip);
 }
 
+// The room goes on where a panel pushes it, also halfway; only the side bars of a wide screen are black.
+TEST_F(HubTest, NoBlackShowsWhereverThePanelsPushTheKitchen) {
+    for (const Size pixels : {kScreen4x3, Size{1706, 960}, Size{1920, 960}}) {
+        SCOPED_TRACE(pixels.width);
+        options.screen = pixels;
+        restart();
+        enter(kKitchenScene);
+        const Screen& screen = engine().screen();
+        const auto bar =
+            static_cast<int>(std::lround(screen.toPixels()(Vec2{app().gWideScreenCorrection, 0}).x));
+        const std::pair between{bar, static_cast<int>(pixels.width) - bar};
+        EXPECT_EQ(blackPixels(between), 0) << "shut";
+        for (const std::string name : {"actions", "fridge"}) {
+            const auto panel = findEvenHidden(name).as<SlidingPanel>();
+            tap(name + "strip");
+            wait(150ms);
+            EXPECT_EQ(blackPixels(between), 0) << name << " halfway";
+            wait(250ms);
+            ASSERT_TRUE(panel->isOpen());
+            EXPECT_EQ(blackPixels(between), 0) << name;
+        }
+    }
+}
+
 TEST_F(HubTest, TheIconsPlayOutAtEachShowAndWhenFoodLeavesThemAndThenRest) {
     enter(kKitchenScene);
     const auto playing = [this] {
