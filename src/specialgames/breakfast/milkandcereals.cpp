@@ -246,10 +246,10 @@ void MilkAndCereals::createCereal(const Recipient& box) {
 }
 
 void MilkAndCereals::raiseControls() const {
-    pPlayButton->toFront();
-    // The button grows over the knob, which a child still needs in order to stop pouring.
+    // The knob stays above the pouring, but once the button grows over it, the button is what comes next.
     if (pSlider)
         pSlider->toFront();
+    pPlayButton->toFront();
     pFrontBar->toFront();
     characterToFront();
     hintToFront();

@@ -56,12 +56,13 @@ void Kitchen::create() {
 
     FridgeStock stock(engine());
     buildKitchen();
+    // Between the kitchen and the panels, so that an open one covers the slider.
+    followTilt();
     buildPanels(std::move(stock));
     const Vec2 center = screen().center();
     engine().physics().addWall(view(),
                                {0, center.y + kTableTop, screen().width(), center.y + kTableTop + 150});
     engine().physics().addWall(view(), {0, -100, screen().width(), 0});
-    followTilt();
 
     pHint = newTapHint(view(), Vec2{app().gWideScreenCorrection + kDoorInset, center.y + kHintY});
     pIntro = newSpeechButton(app(), view(), {.files = {"deredadovevi_intro.mp3"}});

@@ -184,6 +184,22 @@ TEST_F(BreakfastTest, WithoutATabletTheDiscTurnsTheCartonAndOnlyTheDiscIsTaken) 
     EXPECT_DOUBLE_EQ(find("milkbox1.png")->parent()->rotation, 60);
 }
 
+// At 16:9 the play button grows over the disc at rest, and is what a child touches next.
+TEST_F(BreakfastTest, TheGrownPlayButtonComesAboveTheDisc) {
+    options.screen = kScreen16x9;
+    enter(kMilkAndCerealsScene);
+    for (const char* recipient : {"milkbox2", "cerealsbox1", "cerealsbox4"}) {
+        bringOverBowl(*this, recipient);
+        tiltTo(*this, 110);
+        wait(2800ms);
+        tiltTo(*this, 0);
+    }
+    waitFor("playbutton_big.png");
+    wait(3s);
+    tap(centerOf(kTiltKnobName));
+    waitForScene(kSetTheTableScene);
+}
+
 TEST_F(BreakfastTest, MilkIsTintedByItsShareOfChocolate) {
     enterBowlOnTablet();
     const auto milk = find("images/milk.png").as<Image>();

@@ -3,6 +3,7 @@
 #include "core/spineobject.hpp"
 #include "engine/render/imagefile.hpp"
 #include "kitchentest.hpp"
+#include "specialgames/common/tiltslider.hpp"
 #include "support/play/deredadovevi.hpp"
 
 namespace daybook::kitchen {
@@ -238,6 +239,23 @@ TEST_F(HubTest, NoBlackShowsWhereverThePanelsPushTheKitchen) {
             EXPECT_EQ(blackPixels(between), 0) << name;
         }
     }
+}
+
+// On the desktop: the slider lies over the kitchen, and under the open fridge.
+TEST_F(HubTest, TheOpenFridgeCoversTheSlider) {
+    options.platform = Platform::Desktop;
+    options.screen = kScreen16x9;
+    enter(kKitchenScene);
+    const Vec2 disc = centerOf(kTiltKnobName);
+    const auto showsDisc = [&] {
+        const Bitmap shot = engine().renderer().screenshot();
+        const Vec2 at = engine().screen().toPixels()(disc);
+        const auto* pixel = &shot.pixels[4 * (static_cast<int>(at.y) * shot.width + static_cast<int>(at.x))];
+        return pixel[0] == 0xee && pixel[1] == 0x4b && pixel[2] == 0x4b;
+    };
+    EXPECT_TRUE(showsDisc());
+    open(fridge());
+    EXPECT_FALSE(showsDisc());
 }
 
 TEST_F(HubTest, TheIconsPlayOutAtEachShowAndWhenFoodLeavesThemAndThenRest) {

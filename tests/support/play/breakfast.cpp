@@ -35,7 +35,9 @@ void fillBowl(AppTest& test) {
         tiltTo(test, 110);
         test.wait(2800ms);
         test.snap("bowl-pouring");
-        tiltTo(test, 0);
+        // Once the play button has come, it grows over the desktop's disc, and is what a child touches next.
+        if (!test.engine().device().isSimulator() || !test.shows("playbutton_big.png"))
+            tiltTo(test, 0);
     }
     goOnTo(test, breakfast::kSetTheTableScene);
 }
