@@ -101,7 +101,7 @@ async function loading(browser, sites) {
 async function loadingOnce(browser, site, { offlineCopy }) {
   // The offline copy's own fetches are not the page's, and would not be slowed: the cold visit is measured
   // without it, as a browser without service workers would load the site.
-  const context = await browser.newContext({ viewport: FOUR_THREE, serviceWorkers: 'block' });
+  const context = await browser.native.newContext({ viewport: FOUR_THREE, serviceWorkers: 'block' });
   const cold = await visit(context, site.url);
   await cold.page.waitForTimeout(3000);
   await cold.page.close();
@@ -110,7 +110,7 @@ async function loadingOnce(browser, site, { offlineCopy }) {
   await context.close();
   const result = { coldMs: cold.ms, coldBytes: cold.bytes, warmMs: warm.ms, warmBytes: warm.bytes };
   if (offlineCopy) {
-    const kept = await browser.newContext({ viewport: FOUR_THREE });
+    const kept = await browser.native.newContext({ viewport: FOUR_THREE });
     const first = await visit(kept, site.url, { throttled: false });
     await first.page.waitForFunction(() => {
       const status = Module.daybookPage.status();
@@ -226,7 +226,7 @@ async function busiestScenes(browser, site) {
 /// browser's processes for the page held.
 async function pageMemory(browser, app) {
   const wasm = await app.page.evaluate(() => Module.HEAP8.length);
-  const cdp = await browser.newBrowserCDPSession();
+  const cdp = await browser.native.newBrowserCDPSession();
   const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
   const peaks = {};
   for (const { type, id } of processInfo) {
@@ -259,7 +259,7 @@ try {
     hosts.push({ compress, appLoads, emptyLoads });
   }
   const scenes = await busiestScenes(browser, servers[0]);
-  const result = { at: new Date().toISOString(), browser: browser.version(), visits: VISITS, hosts, ...scenes };
+  const result = { at: new Date().toISOString(), browser: browser.version, visits: VISITS, hosts, ...scenes };
   writeFileSync(join(OUT, result.at.replace(/[:.]/g, '-') + '.json'), JSON.stringify(result, null, 2));
 
   const ms = (value) => `${Math.round(value)} ms`;

@@ -1,9 +1,9 @@
-// The browser that the tests play the web edition in: Debian's Chromium, headless, drawing WebGL 2 in
-// software; a page of the app with real touches, its errors collected, and shots of it for people to look at.
-import { chromium } from 'playwright-core';
+// The web edition's page in a browser: real touches, its errors collected, and shots of it for people to look
+// at, in any of the engines of engines.mjs.
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
+import { launchEngine } from './engines.mjs';
 import { decodePng, differingShare } from './png.mjs';
 import { ROOT } from './site.mjs';
 
@@ -15,26 +15,15 @@ export const ANDROID = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537
 // The app merges the moves of a finger within one of its frames, thirty a second: one move per frame.
 export const MOVE_MS = 45;
 
-/// With `soundNeedsTap`, as in the browsers of phones, the page asks for a first tap before the app starts.
-/// `args` are the browser's own further switches.
-export function launch({ soundNeedsTap = true, args = [] } = {}) {
-  return chromium.launch({
-    executablePath: process.env.DAYBOOK_CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--enable-webgl',
-           '--no-sandbox',
-           `--autoplay-policy=${soundNeedsTap ? 'user-gesture-required' : 'no-user-gesture-required'}`, ...args],
-  });
+/// A browser of that engine (Chromium unless told). With `soundNeedsTap`, as in the browsers of phones, the
+/// page asks for a first tap before the app starts. `args` are Chromium's own further switches.
+export function launch({ engine = 'chromium', soundNeedsTap = true, args = [] } = {}) {
+  return launchEngine(engine, { soundNeedsTap, args });
 }
 
-/// A browser context as a tablet: touches, and (unless told otherwise) the 4:3 screen.
-export function newTablet(browser, { viewport = FOUR_THREE, userAgent, initScripts = [] } = {}) {
-  return browser.newContext({ viewport, deviceScaleFactor: 1, hasTouch: true, isMobile: false, userAgent })
-    .then(async (context) => {
-      for (const script of initScripts)
-        await context.addInitScript(script);
-      return context;
-    });
+/// A browser context as a tablet: touches, and (unless told otherwise) the 4:3 screen, a pixel to a point.
+export function newTablet(browser, { viewport = FOUR_THREE, userAgent, initScripts = [], scale = 1 } = {}) {
+  return browser.newContext({ viewport, userAgent, initScripts, scale });
 }
 
 /// Where a point of the app's content is on the page: the content is shown whole, scaled and centred.
@@ -48,44 +37,82 @@ export function pageSpot(viewport, [x, y]) {
 }
 
 /// One page of the app in a context, with what went wrong in it collected and its shots saved under
-/// SHOTS/<folder>.
+/// SHOTS/<engine>/<folder>. `page` is the engine's own page, for what only one engine can do.
 export class AppPage {
-  constructor(context, folder) {
+  constructor(context, folder, engine) {
     this.context = context;
-    this.folder = join(SHOTS, folder);
+    this.engine = engine;
+    this.folder = join(SHOTS, engine, folder);
     this.errors = [];
     this.log = [];
     mkdirSync(this.folder, { recursive: true });
   }
 
   static async open(context, url, folder) {
-    const app = new AppPage(context, folder);
-    await app.attach(await context.newPage());
-    await app.page.goto(url);
+    const page = await context.newPage();
+    const app = new AppPage(context, folder, context.engine);
+    app.attach(page);
+    await page.goto(url);
     return app;
   }
 
-  async attach(page) {
-    this.page = page;
-    this.viewport = page.viewportSize();
-    page.on('console', (message) => {
-      this.log.push(message.text());
-      if (message.type() === 'error')
-        this.errors.push(`console: ${message.text()}`);
+  attach(page) {
+    this.browserPage = page;
+    this.page = page.native;
+    page.listen({
+      console: (type, text) => {
+        this.log.push(text);
+        if (type === 'error')
+          this.errors.push(`console: ${text}`);
+      },
+      error: (message) => this.errors.push(`page: ${message}`),
     });
-    page.on('pageerror', (error) => this.errors.push(`page: ${error.message}`));
-    this.cdp = await this.context.newCDPSession(page);
+  }
+
+  get viewport() {
+    return this.browserPage.viewport;
+  }
+
+  /// The page's viewport made that size, as a device turned or a window resized.
+  resize(viewport) {
+    return this.browserPage.setViewport(viewport);
   }
 
   async reload() {
-    await this.page.reload();
+    await this.browserPage.reload();
+  }
+
+  url() {
+    return this.browserPage.url();
+  }
+
+  /// Runs the function in the page with that argument (one that JSON can carry), and returns what it returns.
+  evaluate(fn, arg) {
+    return this.browserPage.evaluate(fn, arg);
+  }
+
+  /// Waits until the function, run in the page, returns something true; returns that.
+  async waitFor(fn, arg, { timeout = 30000, polling = 250, what = 'the page' } = {}) {
+    for (const end = Date.now() + timeout; ; await sleep(polling)) {
+      const value = await this.evaluate(fn, arg);
+      if (value)
+        return value;
+      if (Date.now() > end)
+        throw new Error(`Waited ${timeout} ms in vain for ${what}`);
+    }
+  }
+
+  /// What went wrong in the page up to now, including what an engine hands over only when asked.
+  async errorsNow() {
+    await this.browserPage.flush?.();
+    return this.errors;
   }
 
   /// Waits for the app's first picture, tapping the page's first screen if it asks for a tap.
   async waitForFirstFrame(timeout = 60000) {
     const end = Date.now() + timeout;
     for (;;) {
-      const state = await this.page.evaluate(() => ({
+      const state = await this.evaluate(() => ({
         drawn: window.Module && Module.daybookPage && Module.daybookPage.firstFrameAt !== undefined,
         tap: document.getElementById('tap').classList.contains('shown'),
       }));
@@ -104,15 +131,15 @@ export class AppPage {
   }
 
   status() {
-    return this.page.evaluate(() => Module.daybookPage.status());
+    return this.evaluate(() => Module.daybookPage.status());
   }
 
   /// Waits until every pack is in and the offline copy holds them all.
   async waitForEverything(timeout = 120000) {
-    await this.page.waitForFunction(() => {
+    await this.waitFor(() => {
       const status = Module.daybookPage.status();
       return status.installed.length === status.all && status.all > 0;
-    }, null, { timeout, polling: 250 });
+    }, undefined, { timeout, what: 'every pack' });
   }
 
   // --- Touches, in the app's content coordinates -------------------------------------------------------
@@ -123,14 +150,13 @@ export class AppPage {
 
   /// Lets the app take what was sent: the time of one of its frames, and two of the page's.
   paced() {
-    return Promise.all([sleep(MOVE_MS), this.page.evaluate(() => new Promise(
+    return Promise.all([sleep(MOVE_MS), this.evaluate(() => new Promise(
       (done) => requestAnimationFrame(() => requestAnimationFrame(done))))]);
   }
 
+  /// touchStart, touchMove or touchEnd, in the page's pixels, with every finger that is down.
   touch(type, points) {
-    return this.cdp.send('Input.dispatchTouchEvent', {
-      type, touchPoints: points.map(([x, y], id) => ({ x, y, id, radiusX: 4, radiusY: 4, force: 1 })),
-    });
+    return this.browserPage.touch(type, points);
   }
 
   async tapPage(x, y) {
@@ -183,7 +209,7 @@ export class AppPage {
 
   /// A shot of the page, saved as NAME.png when named, and decoded.
   async shot(name) {
-    const file = await this.page.screenshot({ animations: 'allow', caret: 'initial' });
+    const file = await this.browserPage.screenshot();
     if (name)
       writeFileSync(join(this.folder, name + '.png'), file);
     return decodePng(file);
@@ -199,11 +225,11 @@ export class AppPage {
       best = Math.min(best, differing);
       if (differing <= share) {
         if (name)
-          writeFileSync(join(this.folder, name + '.png'), await this.page.screenshot());
+          writeFileSync(join(this.folder, name + '.png'), await this.browserPage.screenshot());
         return shot;
       }
       if (Date.now() > end) {
-        writeFileSync(join(this.folder, `${name || 'timeout'}-instead.png`), await this.page.screenshot());
+        writeFileSync(join(this.folder, `${name || 'timeout'}-instead.png`), await this.browserPage.screenshot());
         throw new Error(`The page never looked like ${what}: at best ${(best * 100).toFixed(1)}% of it differed`);
       }
       await sleep(200);
@@ -214,6 +240,7 @@ export class AppPage {
   async waitForLog(pattern, timeout = 30000) {
     const end = Date.now() + timeout;
     for (let seen = 0; ; await sleep(100)) {
+      await this.browserPage.flush?.();
       for (; seen < this.log.length; ++seen)
         if (pattern.test(this.log[seen]))
           return this.log[seen];
@@ -223,7 +250,7 @@ export class AppPage {
   }
 
   readFile(path) {
-    return this.page.evaluate((file) => {
+    return this.evaluate((file) => {
       try {
         return Module.FS.readFile(file, { encoding: 'utf8' });
       } catch (missing) {

@@ -1,11 +1,12 @@
 // Where things are in the app, and the ways through it that the tests take. Positions are content
 // coordinates on a 4:3 screen, as the desktop driver's `objects` lists them; the layouts of books and games
 // are centred, so on a 16:9 screen they lie 27 units to the right and 105 up (`wide`).
-import { after, before } from 'node:test';
+import { after, before, describe } from 'node:test';
 import { desktopShot } from './desktop.mjs';
+import { chosenEngines } from './engines.mjs';
 import { differingMiddle } from './png.mjs';
 import { launch } from './browser.mjs';
-import { serve } from './site.mjs';
+import { SITE, serve } from './site.mjs';
 
 export const SPOT = {
   book: { dawn: [176, 463], day: [486, 463], night: [1106, 463] },
@@ -200,16 +201,23 @@ export async function blend(app, milliseconds) {
   await app.wait(milliseconds);
 }
 
-/// A local site and a browser for the tests of one file.
-export function withSiteAndBrowser() {
-  const fixture = {};
+/// A local site and a browser of that engine for the tests of one file, or of one engine's part of it.
+export function withSiteAndBrowser(engine = 'chromium') {
+  const fixture = { engine };
   before(async () => {
-    fixture.site = await serve();
-    fixture.browser = await launch();
+    fixture.browser = await launch({ engine });
+    fixture.site = await serve(SITE, { inject: fixture.browser.pageScripts || [] });
   });
   after(async () => {
     await fixture.browser?.close();
     await fixture.site?.close();
   });
   return fixture;
+}
+
+/// The tests that `body` declares, once in each engine that the tests play in (those of `only`, if given), each
+/// with a site and a browser of its own: `body(fixture)`.
+export function inEachEngine(body, { only } = {}) {
+  for (const engine of chosenEngines().filter((name) => !only || only.includes(name)))
+    describe(engine, () => body(withSiteAndBrowser(engine)));
 }

@@ -2,7 +2,8 @@
 // needs it; `goOffline()` makes it stop answering, as a network that is cut off, and `refuse(pattern)` makes it
 // drop the paths that match, each time they are asked for. It answers a browser that
 // asks whether its copy is still good, and with `compress` it sends the text and the program compressed, as
-// most hosts do.
+// most hosts do. With `inject`, the page's HTML begins its head with those functions, each called there: scripts
+// for engines whose driver cannot run one before the page's own.
 import { createServer } from 'node:http';
 import { createReadStream, existsSync, readFileSync, statSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
@@ -20,7 +21,7 @@ const TYPES = {
 
 const COMPRESSED = new Set(['.html', '.js', '.css', '.json', '.wasm', '.webmanifest', '.txt']);
 
-export async function serve(folder = SITE, { compress = false } = {}) {
+export async function serve(folder = SITE, { compress = false, inject = [] } = {}) {
   if (!existsSync(join(folder, 'index.html')))
     throw new Error(`${folder} holds no site: build it with tools/web/build.sh`);
   let answering = true;
@@ -28,6 +29,12 @@ export async function serve(folder = SITE, { compress = false } = {}) {
   const requests = [];
   const refused = [];
   const zipped = new Map();
+  const injected = inject.map((script) => `<script>(${script})();</script>`).join('');
+  const contents = (file) => {
+    const bytes = readFileSync(file);
+    return injected && extname(file) === '.html' ? Buffer.from(bytes.toString('utf8').replace('<head>', '<head>' + injected))
+                                                 : bytes;
+  };
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     if (!answering || refusing?.test(path)) {
@@ -57,11 +64,17 @@ export async function serve(folder = SITE, { compress = false } = {}) {
       headers.Vary = 'Accept-Encoding';
       if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
         if (!zipped.has(file))
-          zipped.set(file, gzipSync(readFileSync(file)));
+          zipped.set(file, gzipSync(contents(file)));
         response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', 'Content-Length': zipped.get(file).length });
         response.end(request.method === 'HEAD' ? undefined : zipped.get(file));
         return;
       }
+    }
+    if (injected && extname(file) === '.html') {
+      const page = contents(file);
+      response.writeHead(200, { ...headers, 'Content-Length': page.length });
+      response.end(request.method === 'HEAD' ? undefined : page);
+      return;
     }
     response.writeHead(200, { ...headers, 'Content-Length': statSync(file).size });
     if (request.method === 'HEAD')
