@@ -18,9 +18,11 @@ inEachEngine((fixture) => {
         assert.ok(differingShare(first, desktop('menu', viewport)) > 0.5, 'the first picture is not the menu');
         // Drawn with the pictures that the browser decoded, the splash looks as it does on the desktop once it
         // has faded in.
-        await app.waitForPicture(desktop('splash', viewport), { share: 0.02, timeout: 1500, name: 'splash',
-                                                                what: 'the splash' });
+        if (differingShare(first, desktop('splash', viewport)) > 0.02)
+          await app.waitForPicture(desktop('splash', viewport), { share: 0.02, timeout: 1500, name: 'splash',
+                                                                  what: 'the splash' });
         await reachMainMenu(app);
+        assert.equal(await app.evaluate(() => Module.SDL2.audioContext.state), 'running', 'the sound is off');
         const status = await app.status();
         assert.equal(status.storageRefused, false, 'the browser keeps the documents');
         assert.ok(status.installed.includes('first'));
@@ -31,6 +33,27 @@ inEachEngine((fixture) => {
       }
     });
   }
+
+  test('on a screen of two pixels to a point the app draws every pixel', async () => {
+    const context = await newTablet(fixture.browser, { viewport: SIXTEEN_NINE, scale: 2 });
+    try {
+      const app = await AppPage.open(context, fixture.site.url, 'menu-sharp');
+      await app.waitForFirstFrame();
+      const drawn = await app.evaluate(() => {
+        const canvas = document.getElementById('canvas');
+        return { width: canvas.width, height: canvas.height, scale: devicePixelRatio };
+      });
+      assert.deepEqual(drawn, { width: 2560, height: 1440, scale: 2 });
+      // As sharp as the desktop's picture at that size, where the engine's shots are of the screen's pixels.
+      const shot = await app.shot('first-picture');
+      const splash = desktop('splash', { width: shot.width, height: shot.height });
+      if (differingShare(shot, splash) > 0.02)
+        await app.waitForPicture(splash, { share: 0.02, timeout: 1500, name: 'splash', what: 'the splash' });
+      assert.deepEqual(await app.errorsNow(), []);
+    } finally {
+      await context.close();
+    }
+  });
 
   test('a phone held upright asks to be turned, and turned shows the app', async () => {
     const context = await newTablet(fixture.browser, { viewport: { width: 720, height: 1280 } });

@@ -159,6 +159,9 @@ async function launchFirefox({ soundNeedsTap }) {
       // A touch screen, as on a tablet: the page gets touch events, not the mouse's.
       'dom.w3c_touch_events.enabled': 1,
       'media.autoplay.default': soundNeedsTap ? 1 : 0,
+      // This machine has no sound device: sound is played to one that Firefox pretends to have, where its
+      // clock runs as it would on a tablet's.
+      'media.cubeb.force_mock_context': true,
       'media.autoplay.blocking_policy': soundNeedsTap ? 1 : 0,
       'webgl.force-enabled': true,
     },
@@ -303,8 +306,12 @@ class WebDriver {
     try {
       await this.command('DELETE', '');
     } finally {
+      const gone = new Promise((resolve) => (this.process.exitCode !== null ? resolve()
+                                                                             : this.process.once('exit', resolve)));
       this.process.kill();
-      rmSync(this.home, { recursive: true, force: true });
+      await gone;
+      // The browser's last helpers may still be writing their caches as they go.
+      rmSync(this.home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     }
   }
 }

@@ -32,8 +32,9 @@ export async function serve(folder = SITE, { compress = false, inject = [] } = {
   const injected = inject.map((script) => `<script>(${script})();</script>`).join('');
   const contents = (file) => {
     const bytes = readFileSync(file);
-    return injected && extname(file) === '.html' ? Buffer.from(bytes.toString('utf8').replace('<head>', '<head>' + injected))
-                                                 : bytes;
+    if (!injected || extname(file) !== '.html')
+      return bytes;
+    return Buffer.from(bytes.toString('utf8').replace('<head>', '<head>' + injected));
   };
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
