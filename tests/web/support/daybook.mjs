@@ -4,7 +4,7 @@
 import { after, before, describe } from 'node:test';
 import { desktopShot } from './desktop.mjs';
 import { chosenEngines } from './engines.mjs';
-import { differingMiddle } from './png.mjs';
+import { differingMiddle, differingShare } from './png.mjs';
 import { launch } from './browser.mjs';
 import { SITE, serve } from './site.mjs';
 
@@ -151,14 +151,27 @@ export async function brushUpToTheRinse(app) {
   }
 }
 
+/// Waits at least that long, then until the page has stopped moving but for its small animations (a blink, the
+/// steam): on a busy machine the app's frames come late, and a panel takes longer to open.
+async function settle(app, milliseconds) {
+  await app.wait(milliseconds);
+  let before = await app.shot();
+  for (const end = Date.now() + 10000; Date.now() < end;) {
+    await app.wait(300);
+    const now = await app.shot();
+    if (differingShare(before, now) < 0.02)
+      return now;
+    before = now;
+  }
+  return before;
+}
+
 /// The kitchen as it is with nothing on its table, with the actions panel shut and open, to find food by.
 export async function lookAtTheKitchen(app) {
   await app.tap(COOKING.openActions);
-  await app.wait(1500);
-  const open = await app.shot();
+  const open = await settle(app, 1500);
   await app.tap(COOKING.closeActions);
-  await app.wait(1500);
-  return { shut: await app.shot(), open };
+  return { shut: await settle(app, 1500), open };
 }
 
 /// A carrot from the open fridge, onto the table. One thrown under the actions panel's edge is out of sight:
@@ -170,25 +183,35 @@ export async function takeACarrot(app, kitchen) {
       await app.wait(1500);
     }
     await app.tap(COOKING.carrot);
-    await app.wait(3000);
-    if (differingMiddle(kitchen.shut, await app.shot(), { region: TABLE }))
+    if (differingMiddle(kitchen.shut, await settle(app, 3000), { region: TABLE }))
       return;
   }
   throw new Error('No carrot from the fridge lies in sight on the table');
 }
 
+/// Where a food lies in the region: the middle of what differs there from the picture without it. Food that
+/// is thrown or carried may still be on its way, so the page is looked at a few times, a second apart.
+async function findFood(app, without, region, missing) {
+  for (let look = 1; ; ++look) {
+    const found = differingMiddle(without, await app.shot(), { region });
+    if (found)
+      return found;
+    if (look === 5) {
+      await app.shot(missing.replace(/\W+/g, '-'));
+      throw new Error(missing);
+    }
+    await app.wait(1000);
+  }
+}
+
 /// Finds the food on the table, puts it aside, opens the actions panel and carries the food to a station's icon.
 export async function sendToStation(app, kitchen, icon) {
-  const onTable = differingMiddle(kitchen.shut, await app.shot(), { region: TABLE });
-  if (!onTable)
-    throw new Error('No food lies on the table');
+  const onTable = await findFood(app, kitchen.shut, TABLE, 'No food lies on the table');
   await app.drag(onTable, COOKING.aside, 16);
-  await app.wait(800);
+  await settle(app, 800);
   await app.tap(COOKING.openActions);
-  await app.wait(1500);
-  const aside = differingMiddle(kitchen.open, await app.shot(), { region: TABLE_BY_ACTIONS });
-  if (!aside)
-    throw new Error('The food put aside is gone');
+  await settle(app, 1500);
+  const aside = await findFood(app, kitchen.open, TABLE_BY_ACTIONS, 'The food put aside is gone');
   await app.drag(aside, icon, 12);
   await app.wait(4000);
 }
