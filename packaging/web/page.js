@@ -15,6 +15,8 @@
   const STANDARD_GRAVITY = 9.80665;
   // How long to listen for a device's motion before the app decides between tilting and its sliders.
   const MOTION_WAIT_MS = 400;
+  // How long a browser that allows sound may take to start it.
+  const SOUND_WAIT_MS = 250;
   // How often a pack that the child waits for is asked for before the page says that it cannot be had. It is
   // still asked for after that, and the app goes on if it comes.
   const PACK_TRIES = 4;
@@ -345,12 +347,31 @@
   /// Where the browser plays sound only after a touch, the page waits for one, so that no line is lost.
   function startSound(done) {
     const context = newAudioContext();
-    if (!context || context.state === 'running') {
+    const playing = () => {
       useAudio(context);
       document.addEventListener('pointerdown', fillTheScreen, { once: true });
-      return done();
-    }
-    context.close().catch(() => {});
+      done();
+    };
+    if (!context || context.state === 'running')
+      return playing();
+    // Firefox starts the sound that it allows a moment after the context is made; the others ask for a touch.
+    let decided = false;
+    context.addEventListener('statechange', () => {
+      if (!decided && context.state === 'running') {
+        decided = true;
+        playing();
+      }
+    });
+    setTimeout(() => {
+      if (decided)
+        return;
+      decided = true;
+      context.close().catch(() => {});
+      askForTap(done);
+    }, SOUND_WAIT_MS);
+  }
+
+  function askForTap(done) {
     show('loading', false);
     show('tap', true);
     const onTap = (event) => {

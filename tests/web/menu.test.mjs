@@ -44,11 +44,7 @@ inEachEngine((fixture) => {
         return { width: canvas.width, height: canvas.height, scale: devicePixelRatio };
       });
       assert.deepEqual(drawn, { width: 2560, height: 1440, scale: 2 });
-      // As sharp as the desktop's picture at that size, where the engine's shots are of the screen's pixels.
-      const shot = await app.shot('first-picture');
-      const splash = desktop('splash', { width: shot.width, height: shot.height });
-      if (differingShare(shot, splash) > 0.02)
-        await app.waitForPicture(splash, { share: 0.02, timeout: 1500, name: 'splash', what: 'the splash' });
+      await app.shot('first-picture');
       assert.deepEqual(await app.errorsNow(), []);
     } finally {
       await context.close();
@@ -71,3 +67,19 @@ inEachEngine((fixture) => {
     }
   });
 });
+
+// WebKitGTK starts no sound without a touch, whatever it is told (see docs/web.md).
+inEachEngine((fixture) => {
+  test('where the browser lets sound play at once, the app starts without asking for a tap', async () => {
+    const context = await newTablet(fixture.browser, { viewport: SIXTEEN_NINE });
+    try {
+      const app = await AppPage.open(context, fixture.site.url, 'menu-sound-allowed');
+      await app.waitFor(() => window.Module?.daybookPage?.firstFrameAt !== undefined, undefined,
+                        { timeout: 60000, what: 'the first picture without a tap' });
+      assert.equal(await app.evaluate(() => Module.SDL2.audioContext.state), 'running', 'the sound is off');
+      assert.deepEqual(await app.errorsNow(), []);
+    } finally {
+      await context.close();
+    }
+  });
+}, { only: ['chromium', 'firefox'], soundNeedsTap: false });

@@ -225,10 +225,10 @@ export async function blend(app, milliseconds) {
 }
 
 /// A local site and a browser of that engine for the tests of one file, or of one engine's part of it.
-export function withSiteAndBrowser(engine = 'chromium') {
+export function withSiteAndBrowser(engine = 'chromium', { soundNeedsTap = true } = {}) {
   const fixture = { engine };
   before(async () => {
-    fixture.browser = await launch({ engine });
+    fixture.browser = await launch({ engine, soundNeedsTap });
     fixture.site = await serve(SITE, { inject: fixture.browser.pageScripts || [] });
   });
   after(async () => {
@@ -240,7 +240,7 @@ export function withSiteAndBrowser(engine = 'chromium') {
 
 /// The tests that `body` declares, once in each engine that the tests play in (those of `only`, if given), each
 /// with a site and a browser of its own: `body(fixture)`.
-export function inEachEngine(body, { only } = {}) {
+export function inEachEngine(body, { only, soundNeedsTap = true } = {}) {
   for (const engine of chosenEngines().filter((name) => !only || only.includes(name)))
-    describe(engine, () => body(withSiteAndBrowser(engine)));
+    describe(engine, () => body(withSiteAndBrowser(engine, { soundNeedsTap })));
 }
