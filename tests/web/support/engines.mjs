@@ -310,8 +310,19 @@ class WebDriver {
                                                                              : this.process.once('exit', resolve)));
       this.process.kill();
       await gone;
-      // The browser's last helpers may still be writing their caches as they go.
-      rmSync(this.home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+      // The browser's last helpers may still be writing their caches as they go: then it is removed at the end.
+      const remove = () => rmSync(this.home, { recursive: true, force: true, maxRetries: 5, retryDelay: 100 });
+      try {
+        remove();
+      } catch (busy) {
+        process.once('exit', () => {
+          try {
+            remove();
+          } catch (stillBusy) {
+            // Left in the temporary folder.
+          }
+        });
+      }
     }
   }
 }
