@@ -101,16 +101,16 @@ async function launchChromium({ soundNeedsTap, args }) {
   };
 }
 
-class ChromiumPage {
-  constructor(native, cdp, viewport) {
+/// A page of a driver whose own page opens, reloads, evaluates and reports its console alike: Playwright's and
+/// Puppeteer's.
+class DriverPage {
+  constructor(native) {
     this.native = native;
-    this.cdp = cdp;
-    this.viewport = viewport;
   }
 
   listen({ console: onConsole, error }) {
     this.native.on('console', (message) => onConsole(message.type(), message.text()));
-    this.native.on('pageerror', (failure) => error(failure.message));
+    this.native.on('pageerror', (failure) => error(failure.message || String(failure)));
   }
 
   goto(url) {
@@ -127,6 +127,14 @@ class ChromiumPage {
 
   evaluate(fn, arg) {
     return this.native.evaluate(fn, arg);
+  }
+}
+
+class ChromiumPage extends DriverPage {
+  constructor(native, cdp, viewport) {
+    super(native);
+    this.cdp = cdp;
+    this.viewport = viewport;
   }
 
   async setViewport(viewport) {
@@ -189,32 +197,11 @@ async function launchFirefox({ soundNeedsTap }) {
   };
 }
 
-class FirefoxPage {
+class FirefoxPage extends DriverPage {
   constructor(native, scale) {
-    this.native = native;
+    super(native);
     this.scale = scale;
     this.fingers = [];
-  }
-
-  listen({ console: onConsole, error }) {
-    this.native.on('console', (message) => onConsole(message.type(), message.text()));
-    this.native.on('pageerror', (failure) => error(failure.message || String(failure)));
-  }
-
-  goto(url) {
-    return this.native.goto(url);
-  }
-
-  reload() {
-    return this.native.reload();
-  }
-
-  url() {
-    return this.native.url();
-  }
-
-  evaluate(fn, arg) {
-    return this.native.evaluate(fn, arg);
   }
 
   async setViewport(viewport) {
