@@ -92,9 +92,9 @@ Fridge::Fridge(Engine& engine, Group& kitchen, double edge, FridgeStock stock,
     : SlidingPanel(engine, kitchen, edge - kTravel, edge) {
     name = "fridge";
     const double height = engine.screen().height();
-    const auto background =
+    pBackground =
         addAt<Image>({0, height / 2}, kFolder.image("kitchen/fridgebackground.png"), Size{705, 750});
-    background->anchor.x = 0;
+    pBackground->anchor.x = 0;
 
     const auto inside = addAt<ScrollView>({kInsideWidth / 2, height / 2}, Size{kInsideWidth, height});
     listen(inside->scrolled, [this] { startFridgeTimer(); });
@@ -164,6 +164,10 @@ void Fridge::onSwipeFridge(const Touch& touch) {
 
 void Fridge::startFridgeTimer(Duration time) {
     pTimer.replace(after(time, [this] { hideFridge(); }));
+}
+
+bool Fridge::covers(Vec2 point) const {
+    return isOpen() && pBackground->contentBounds().contains(point);
 }
 
 } // namespace daybook::kitchen

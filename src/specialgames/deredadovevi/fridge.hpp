@@ -39,12 +39,15 @@ public:
     /// Shuts it after that long, unless it is used again first.
     void startFridgeTimer(Duration time = 3s);
     void cancelFridgeTimer() const { pTimer.cancel(); }
+    /// Whether it is open over that point of the screen.
+    bool covers(Vec2 point) const;
 
 private:
     void addItems(Group& inside, FridgeStock::Tracing& stock);
     /// Gives the height of all that it has put in.
     double addShelves(Group& inside) const;
 
+    Ref<DisplayObject> pBackground;
     Handle pTimer;
 };
 

@@ -351,12 +351,17 @@ void Kitchen::followTilt() {
     if (!engine().device().isSimulator())
         return;
     const Vec2 home{screen().center().x, screen().height() - 40};
-    addTiltSlider(view(), {.rest = home,
-                           .track = Bounds::around(home, {2 * kSliderReach, 0}),
-                           .radius = 40,
-                           .color = Color::hex(0xee4b4b),
-                           .onMove = [this](Vec2 shift) { pSliderTilt = -shift.x / kSliderReach; }});
-    onFrame([this] { onAccelerometer({.gravity = {0, pSliderTilt}}); });
+    pTiltKnob =
+        addTiltSlider(view(), {.rest = home,
+                               .track = Bounds::around(home, {2 * kSliderReach, 0}),
+                               .radius = 40,
+                               .color = Color::hex(0xee4b4b),
+                               .onMove = [this](Vec2 shift) { pSliderTilt = -shift.x / kSliderReach; }});
+    onFrame([this] {
+        onAccelerometer({.gravity = {0, pSliderTilt}});
+        // Mostly under the open fridge, the disc would show only a red sliver beside the door's round corner.
+        pTiltKnob->visible = !(pFridge && pFridge->covers(pTiltKnob->contentBounds().center()));
+    });
 }
 
 void Kitchen::onAccelerometer(const Tilt& tilt) {

@@ -6,6 +6,7 @@
 #include "specialgames/deredadovevi/uppershelf.hpp"
 
 namespace daybook {
+class Circle;
 class SpeechButton;
 class TapHint;
 struct Tilt;
@@ -83,7 +84,8 @@ private:
     Foods pThrownOut;
     bool pIsStationChosen = false;
     Handle pStationTimer;
-    /// Of the slider that stands in for an accelerometer.
+    /// The slider that stands in for an accelerometer, and the tilt that it stands for.
+    Ref<Circle> pTiltKnob;
     double pSliderTilt = 0;
 };
 

@@ -241,21 +241,47 @@ TEST_F(HubTest, NoBlackShowsWhereverThePanelsPushTheKitchen) {
     }
 }
 
-// On the desktop: the slider lies over the kitchen, and under the open fridge.
+// On the desktop: the slider lies over the kitchen, and under the open fridge. Where the fridge reaches over
+// it, none of it peeks out beside the door; where the fridge stops above it, it stays.
 TEST_F(HubTest, TheOpenFridgeCoversTheSlider) {
-    options.platform = Platform::Desktop;
-    options.screen = kScreen16x9;
-    enter(kKitchenScene);
-    const Vec2 disc = centerOf(kTiltKnobName);
-    const auto showsDisc = [&] {
-        const Bitmap shot = engine().renderer().screenshot();
-        const Vec2 at = engine().screen().toPixels()(disc);
-        const auto* pixel = &shot.pixels[4 * (static_cast<int>(at.y) * shot.width + static_cast<int>(at.x))];
-        return pixel[0] == 0xee && pixel[1] == 0x4b && pixel[2] == 0x4b;
+    struct Case {
+        Size screen;
+        bool isShownOverTheFridge;
     };
-    EXPECT_TRUE(showsDisc());
-    open(fridge());
-    EXPECT_FALSE(showsDisc());
+    for (const auto& [screen, isShownOverTheFridge] :
+         {Case{kScreen4x3, true}, Case{kScreen16x9, false}, Case{kScreen2x1, false}}) {
+        SCOPED_TRACE(screen.width);
+        options.platform = Platform::Desktop;
+        options.screen = screen;
+        restart();
+        enter(kKitchenScene);
+        const Bounds disc = find(kTiltKnobName)->contentBounds();
+        const auto discPixels = [&] {
+            const Bitmap shot = engine().renderer().screenshot();
+            const auto toPixels = engine().screen().toPixels();
+            const Vec2 from = toPixels(Vec2{disc.xMin, disc.yMin});
+            const Vec2 to = toPixels(Vec2{disc.xMax, disc.yMax});
+            int count = 0;
+            for (int y = std::max(0, static_cast<int>(from.y));
+                 y < std::min(shot.height, static_cast<int>(to.y)); ++y)
+                for (int x = std::max(0, static_cast<int>(from.x));
+                     x < std::min(shot.width, static_cast<int>(to.x)); ++x) {
+                    const auto* pixel = &shot.pixels[4 * (y * shot.width + x)];
+                    count += pixel[0] == 0xee && pixel[1] == 0x4b && pixel[2] == 0x4b;
+                }
+            return count;
+        };
+        const int whole = discPixels();
+        EXPECT_GT(whole, 1000);
+        open(fridge());
+        if (isShownOverTheFridge)
+            EXPECT_EQ(discPixels(), whole);
+        else
+            EXPECT_EQ(discPixels(), 0);
+        fridge()->hideFridge();
+        wait(1s);
+        EXPECT_EQ(discPixels(), whole) << "it comes back once the fridge is shut";
+    }
 }
 
 TEST_F(HubTest, TheIconsPlayOutAtEachShowAndWhenFoodLeavesThemAndThenRest) {
