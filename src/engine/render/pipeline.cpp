@@ -199,17 +199,18 @@ Pipeline::Pipeline()
     glBindTexture(GL_TEXTURE_2D, pWhite);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
 
-    // Each shader holds a quarter of a MiB in software: deeper masks, which no scene has, are built at need.
-    for (std::size_t masks = kMasksMadeAhead + 1; masks-- > 0;)
-        for (const Features features :
-             {Features{false, true, masks}, Features{true, true, masks}, Features{true, false, masks}})
-            pProgramsLeft.push_back(features);
+    // A kind at a time, so that no frame waits for many; what the first frame draws, it compiles itself.
+    pKindsLeft = everyKind();
+    // Each shader holds a MiB in software: those of the kinds that the scenes draw are built ahead, the
+    // likeliest first, and the rest at their first need.
+    for (const Kind& kind : pKindsLeft)
+        if (std::find(pProgramsLeft.begin(), pProgramsLeft.end(), kind.features) == pProgramsLeft.end())
+            pProgramsLeft.push_back(kind.features);
+    std::reverse(pProgramsLeft.begin(), pProgramsLeft.end());
+    std::reverse(pKindsLeft.begin(), pKindsLeft.end());
     // Images whose sides are powers of two or not, with mipmaps or without: plain colour is the first kind.
     pSamples = {newSample({4, 4}, false), newSample({3, 3}, false), newSample({3, 3}, true),
                 newSample({4, 4}, true)};
-    // A kind at a time, so that no frame waits for many; what the first frame draws, it compiles itself.
-    pKindsLeft = everyKind();
-    std::reverse(pKindsLeft.begin(), pKindsLeft.end());
 }
 
 /// Those that the scenes draw, the likeliest first; no scene blends but normally, or without blending what is

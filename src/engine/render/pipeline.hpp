@@ -1,8 +1,8 @@
 // Plays a `DrawList` on OpenGL ES 3.0. Each kind of material has a shader of its own, so that the common ones
-// do no work for masks or effects; they are built in the first frames, one a frame. A driver that draws in
-// software compiles code of its own the first time that a shader is drawn with a blend or a kind of image, a
-// hundredth of a second or more each time: the pipeline then draws each kind that the scenes draw ahead, into
-// a pixel that the next frame wipes.
+// do no work for masks or effects; those that the scenes draw are built in the first frames, one a frame, and
+// the rest at their first need. A driver that draws in software compiles code of its own the first time that
+// a shader is drawn with a blend or a kind of image, a hundredth of a second or more each time: the pipeline
+// then draws each kind that the scenes draw ahead, into a pixel that the next frame wipes.
 #pragma once
 
 #include "engine/base/noncopyable.hpp"
@@ -16,9 +16,6 @@ namespace daybook {
 /// All of it needs the context to be current, its end included: a context may outlive it.
 class Pipeline : NonCopyable {
 public:
-    /// The shaders for up to so many masks are built ahead, those for more at their first need.
-    static constexpr std::size_t kMasksMadeAhead = 2;
-
     Pipeline();
     ~Pipeline();
 

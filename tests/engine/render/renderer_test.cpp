@@ -1,5 +1,4 @@
 #include "engine/display/text.hpp"
-#include "engine/render/pipeline.hpp"
 #include "engine/render/pixels.hpp"
 #include "engine/render/surface.hpp"
 
@@ -305,7 +304,7 @@ TEST_F(Drawing, CompositeFillsAndBrightnessKeepTheImagesAlpha) {
     }
 }
 
-TEST_F(Drawing, EveryShaderIsBuiltInTheFirstFramesSoThatNoSceneWaitsForOne) {
+TEST_F(Drawing, TheShadersThatScenesDrawAreBuiltInTheFirstFramesAndTheRestAtTheirNeed) {
     const auto programs = [] { return namesHeld(glIsProgram); };
     stage.add<Image>(plain(kRed));
     engine.renderer().drawFrame();
@@ -316,19 +315,25 @@ TEST_F(Drawing, EveryShaderIsBuiltInTheFirstFramesSoThatNoSceneWaitsForOne) {
     const int atStart = programs();
     // The first picture waits for none that it does not draw.
     EXPECT_EQ(atFirst, 1);
-    // At every depth of masks that is built ahead: images plain and with effects, and effects without an
-    // image.
+    // Images plain and with effects, and effects without an image; and images under one mask and under two.
     Group* group = &stage;
-    for (std::size_t depth = 0; depth <= Pipeline::kMasksMadeAhead; ++depth) {
+    for (int depth = 0; depth <= 2; ++depth) {
         group = &*group->addAt<Group>(depth == 0 ? Vec2{50, 50} : Vec2{});
         if (depth > 0)
             group->mask = {.image = paint({90, 90}, [](int x, int) { return x % 3 ? kWhite : kBlack; })};
         group->add<Image>(plain(kRed));
-        group->add<Image>(plain(kRed))->fill.composite = {plain(kBlue), Composite::Effect::Darken, 0.5};
-        group->add<Rect>(Size{20, 20}, kRed)->fill.composite = {plain(kBlue), Composite::Effect::Average, 1};
+        if (depth == 0) {
+            group->add<Image>(plain(kRed))->fill.composite = {plain(kBlue), Composite::Effect::Darken, 0.5};
+            group->add<Rect>(Size{20, 20}, kRed)->fill.composite = {plain(kBlue), Composite::Effect::Average,
+                                                                    1};
+        }
     }
     draw();
     EXPECT_EQ(programs(), atStart);
+    // Each shader holds a MiB in software: effects under a mask, which no scene draws, wait for their need.
+    group->add<Image>(plain(kRed))->fill.composite = {plain(kBlue), Composite::Effect::Darken, 0.5};
+    draw();
+    EXPECT_EQ(programs(), atStart + 1);
 }
 
 TEST_F(Drawing, APolygonShowsThePartOfTheImageThatItsFillNames) {
