@@ -253,15 +253,23 @@ FrameProfile Sampler::endFrame() const {
     gState.isOn = false;
     FrameProfile profile{.threadTime = clockTime(CLOCK_THREAD_CPUTIME_ID) - pThreadStart,
                          .processTime = clockTime(CLOCK_PROCESS_CPUTIME_ID) - pProcessStart};
+    // A frame that waits glances at one place many times, and is kept for as long as the tour: each place is
+    // kept once, with the time of all its glances.
+    std::map<std::pair<bool, std::array<std::uintptr_t, Glance::kDepth>>, std::size_t> places;
     std::int64_t before = gState.frameStart;
     std::int64_t ranBefore = gState.frameRan;
     for (std::size_t at = 0; at < gState.count; ++at) {
         const Raw& raw = gState.glances[at];
-        profile.glances.push_back({std::chrono::nanoseconds(raw.time - before),
-                                   std::chrono::nanoseconds(raw.ran - ranBefore), raw.isDrawing, raw.stack});
+        const auto [place, isNew] = places.try_emplace({raw.isDrawing, raw.stack}, profile.glances.size());
+        if (isNew)
+            profile.glances.push_back({0ns, 0ns, raw.isDrawing, raw.stack});
+        Glance& glance = profile.glances[place->second];
+        glance.weight += std::chrono::nanoseconds(raw.time - before);
+        glance.ran += std::chrono::nanoseconds(raw.ran - ranBefore);
         before = raw.time;
         ranBefore = raw.ran;
     }
+    profile.glances.shrink_to_fit();
     return profile;
 }
 

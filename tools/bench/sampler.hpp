@@ -14,7 +14,7 @@ namespace daybook::bench {
 
 struct Glance {
     static constexpr std::size_t kDepth = 10;
-    /// Since the glance before, or since the frame began.
+    /// Since the glance before, or since the frame began; summed over the frame's glances at this place.
     Duration weight;
     /// Of that, how long the thread ran.
     Duration ran;
