@@ -152,14 +152,21 @@ void Recorder::triangles(std::span<const Vertex> vertices, const Paint& paint) {
 }
 
 void Recorder::pushMask(const TexturePtr& image, const Transform& placement) {
+    // Nothing is let through beyond the part of the mask that is held.
+    const Upload* upload = image ? &pUploads.mask(image) : nullptr;
+    const Bounds& held = upload ? upload->held : kWholeTexture;
     const Transform place = toPixels() * placement;
     const auto toUv = place.inverse();
     DrawList::Clip inner = clip();
-    inner.box = toUv ? intersection(inner.box, rounded(place(kWholeTexture))) : Bounds{};
+    inner.box = toUv ? intersection(inner.box, rounded(place(held))) : Bounds{};
 
     const bool boxSuffices = !image && place.b == 0 && place.c == 0;
-    if (!isEmpty(inner.box) && !boxSuffices && inner.masks.size() < kMostMasks)
-        inner.masks.push_back({image ? pUploads.of(image).id : 0, *toUv});
+    if (!isEmpty(inner.box) && !boxSuffices && inner.masks.size() < kMostMasks) {
+        const Transform toHeld{.a = 1 / held.width(),
+                               .d = 1 / held.height(),
+                               .offset = {-held.xMin / held.width(), -held.yMin / held.height()}};
+        inner.masks.push_back({upload ? upload->id : 0, toHeld * *toUv});
+    }
     pClips.push_back(pList.clips.size());
     pList.clips.push_back(std::move(inner));
 }

@@ -107,7 +107,7 @@ void Renderer::findPrepared(bool isNoting) {
     for (const TexturePtr& picture : pictures)
         gl.uploads.trimmed(picture);
     for (const TexturePtr& mask : masks)
-        gl.uploads.of(mask);
+        gl.uploads.mask(mask);
     const Bounds everywhere{-1e6, -1e6, 1e6, 1e6};
     for (const auto& held : objects)
         if (const auto object = held.lock(); object && !object->isRemoved()) {

@@ -33,7 +33,7 @@ public:
     /// the frame in which it first shows then waits for no decoding. For a scene to call as it is built, with
     /// what shows only later, or off the screen until then. A picture stays ready while it is held.
     void prepare(const TexturePtr& picture);
-    /// The same for a picture that masks what it covers, which is held whole.
+    /// The same for a picture that masks what it covers.
     void prepareMask(const TexturePtr& mask);
     /// The same for all the pictures of an object as it is drawn now, wherever it lies.
     void prepare(const DisplayObject& object);

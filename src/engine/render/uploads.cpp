@@ -203,10 +203,20 @@ struct Prepared {
     PixelBox held;
 };
 
-Prepared prepare(Bitmap bitmap, bool trims) {
+/// A mask lets through as much as its premultiplied red, which is all that is kept of it, in every channel:
+/// so what lets nothing through is clear, and is trimmed as a picture's clear parts are.
+void keepWhatIsLetThrough(Bitmap& mask) {
+    for (auto pixel = mask.pixels.begin(); pixel != mask.pixels.end(); pixel += 4)
+        std::fill_n(pixel, 4, static_cast<std::uint8_t>((pixel[0] * pixel[3] + 127) / 255));
+}
+
+Prepared prepare(Bitmap bitmap, Uploads::Use use) {
+    if (use == Uploads::Use::Mask)
+        keepWhatIsLetThrough(bitmap);
     const PixelBox whole{0, 0, bitmap.width, bitmap.height};
-    const PixelBox held =
-        trims && bitmap.width * bitmap.height >= kLeastTrimmedArea ? trim(bitmap, whole) : whole;
+    const PixelBox held = use != Uploads::Use::Whole && bitmap.width * bitmap.height >= kLeastTrimmedArea
+                              ? trim(bitmap, whole)
+                              : whole;
     const auto [left, top, right, bottom] = held;
     const Size size{bitmap.width, bitmap.height};
     Upload upload{.pixels = size,
@@ -214,7 +224,7 @@ Prepared prepare(Bitmap bitmap, bool trims) {
                   .hasClearBorder = hasClearBorder(bitmap),
                   .painted = paintedParts(bitmap),
                   .held = {left / size.width, top / size.height, right / size.width, bottom / size.height}};
-    if (!upload.isOpaque)
+    if (!upload.isOpaque && use != Uploads::Use::Mask)
         premultiply(bitmap.pixels.data() + 4 * (top * bitmap.width + left), right - left, bottom - top,
                     4 * bitmap.width);
     return {std::move(upload), std::move(bitmap), held};
@@ -244,8 +254,8 @@ class Workshop : NonCopyable {
 public:
     using Result = std::variant<Prepared, std::exception_ptr>;
 
-    /// Each image with whether it is trimmed.
-    explicit Workshop(const std::vector<std::pair<TexturePtr, bool>>& images) {
+    /// Each image with what it is for.
+    explicit Workshop(const std::vector<std::pair<TexturePtr, Uploads::Use>>& images) {
         for (std::size_t image = 0; image < images.size(); ++image)
             pJobs.push_back({image, images[image].first, images[image].second});
         const auto area = [](const Job& job) {
@@ -298,7 +308,7 @@ private:
     struct Job {
         std::size_t image;
         TexturePtr texture;
-        bool trims;
+        Uploads::Use use;
         Bitmap bitmap;
         Result result;
     };
@@ -359,7 +369,7 @@ private:
             if (job.bitmap.pixels.empty())
                 job.bitmap = blankBitmap(job.texture->size());
             job.texture->decodeInto(job.bitmap);
-            result = prepare(std::move(job.bitmap), job.trims);
+            result = prepare(std::move(job.bitmap), job.use);
         } catch (...) {
             result = std::current_exception();
         }
@@ -383,7 +393,8 @@ private:
 
 } // namespace
 
-Upload& Uploads::find(Shelf& shelf, const TexturePtr& texture, bool trims) {
+Upload& Uploads::find(const TexturePtr& texture, Use use) {
+    Shelf& shelf = pShelves[static_cast<std::size_t>(use)];
     if (const auto found = shelf.find(texture); found != shelf.end()) {
         found->second.lastDrawn = pNow;
         found->second.isKept |= isKeeping;
@@ -391,13 +402,13 @@ Upload& Uploads::find(Shelf& shelf, const TexturePtr& texture, bool trims) {
     }
     if (pIsNoting) {
         if (std::find_if(pMissing.begin(), pMissing.end(), [&](const Missing& missing) {
-                return missing.shelf == &shelf && missing.texture == texture;
+                return missing.use == use && missing.texture == texture;
             }) == pMissing.end())
-            pMissing.push_back({&shelf, texture, trims});
+            pMissing.push_back({texture, use});
         pStandIn = {};
         return pStandIn;
     }
-    return make(shelf, texture, [&] { return send(prepare(texture->decode(), trims)); });
+    return make(shelf, texture, [&] { return send(prepare(texture->decode(), use)); });
 }
 
 /// A failure is recorded, and leaves a damaged image behind, which is drawn as nothing.
@@ -413,22 +424,25 @@ bool Uploads::sendNoted() {
     pIsNoting = false;
     const std::vector<Missing> missing = std::exchange(pMissing, {});
     std::vector<const Missing*> files;
-    std::vector<std::pair<TexturePtr, bool>> images;
+    std::vector<std::pair<TexturePtr, Use>> images;
     for (const Missing& texture : missing)
         if (texture.texture->isDecodedAnywhere()) {
             files.push_back(&texture);
-            images.emplace_back(texture.texture, texture.trims);
+            images.emplace_back(texture.texture, texture.use);
         }
     Workshop workshop(images);
+    const auto shelfOf = [this](const Missing& entry) -> Shelf& {
+        return pShelves[static_cast<std::size_t>(entry.use)];
+    };
     for (const Missing& entry : missing)
         if (!entry.texture->isDecodedAnywhere())
-            make(*entry.shelf, entry.texture,
-                 [&] { return send(prepare(entry.texture->decode(), entry.trims)); });
+            make(shelfOf(entry), entry.texture,
+                 [&] { return send(prepare(entry.texture->decode(), entry.use)); });
     while (!workshop.isDone()) {
         auto taken = workshop.take();
         const std::size_t image = taken.first;
         Workshop::Result& result = taken.second;
-        make(*files[image]->shelf, files[image]->texture, [&] {
+        make(shelfOf(*files[image]), files[image]->texture, [&] {
             if (const auto* failure = std::get_if<std::exception_ptr>(&result))
                 std::rethrow_exception(*failure);
             return send(std::move(std::get<Prepared>(result)));
@@ -439,7 +453,7 @@ bool Uploads::sendNoted() {
 
 Upload& Uploads::fringe() {
     if (pFringe.id == 0)
-        pFringe = send(prepare(fringeBitmap(), false));
+        pFringe = send(prepare(fringeBitmap(), Use::Whole));
     return pFringe;
 }
 
@@ -480,8 +494,8 @@ void Uploads::free(bool evenIfUsed) {
         glDeleteTextures(1, &pFringe.id);
         pFringe = {};
     }
-    for (Shelf* shelf : {&pWhole, &pTrimmed})
-        std::erase_if(*shelf, [&](const auto& entry) {
+    for (Shelf& shelf : pShelves)
+        std::erase_if(shelf, [&](const auto& entry) {
             const Upload& upload = entry.second;
             // A damaged image holds nothing, and is reported only once.
             const bool isIdle = upload.id != 0 && !upload.isKept && pNow - upload.lastDrawn > kLongestUnseen;

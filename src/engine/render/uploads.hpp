@@ -6,6 +6,7 @@
 #include "engine/base/noncopyable.hpp"
 #include "engine/render/texture.hpp"
 
+#include <array>
 #include <functional>
 #include <map>
 
@@ -36,10 +37,15 @@ public:
     explicit Uploads(Log& log) : pLog(log) {}
     ~Uploads() { free(true); }
 
+    enum class Use { Whole, Trimmed, Mask };
+
     /// A damaged image is recorded as an error, once.
-    Upload& of(const TexturePtr& texture) { return find(pWhole, texture, false); }
+    Upload& of(const TexturePtr& texture) { return find(texture, Use::Whole); }
     /// The same, but of a large image with wide transparent margins only the rest is held.
-    Upload& trimmed(const TexturePtr& texture) { return find(pTrimmed, texture, true); }
+    Upload& trimmed(const TexturePtr& texture) { return find(texture, Use::Trimmed); }
+    /// The same for a mask, of which the card holds only how much it lets through, and of a large one not
+    /// the wide margins that let nothing through.
+    Upload& mask(const TexturePtr& texture) { return find(texture, Use::Mask); }
     /// The fringes of lines of plain colour: see `fringedStroke`.
     Upload& fringe();
     /// Only for what is drawn much smaller than it is: they cost memory, and in software twice the time.
@@ -61,20 +67,18 @@ public:
 private:
     using Shelf = std::map<std::weak_ptr<const Texture>, Upload, std::owner_less<>>;
 
-    Upload& find(Shelf& shelf, const TexturePtr& texture, bool trims);
+    Upload& find(const TexturePtr& texture, Use use);
     Upload& make(Shelf& shelf, const TexturePtr& texture, const std::function<Upload()>& send);
     void free(bool evenIfUsed);
 
     struct Missing {
-        Shelf* shelf;
         TexturePtr texture;
-        bool trims;
+        Use use;
     };
 
     Log& pLog;
     Duration pNow{};
-    Shelf pWhole;
-    Shelf pTrimmed;
+    std::array<Shelf, 3> pShelves;
     bool pIsNoting = false;
     std::vector<Missing> pMissing;
     /// What a missing texture is drawn as while it is only noted.

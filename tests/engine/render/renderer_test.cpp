@@ -251,6 +251,26 @@ TEST_F(Drawing, ALargeImageLosesNothingWhereItsClearPartsAreLeftOut) {
     EXPECT_TRUE(screen.pixels == expected.pixels);
 }
 
+TEST_F(Drawing, ALargeMaskLetsThroughWhatItsBrightPartsCoverAndNothingWhereItsDarkPartsAreLeftOut) {
+    engine.setScreenPixels({640, 640});
+    engine.setContentSize({640, 640});
+    const auto isThrough = [](int x, int y) {
+        return (x > 450 && x < 500 && y > 40 && y < 120) || x == y + 400;
+    };
+    cover(kBlue);
+    const auto rect = stage.addAt<Rect>({320, 320}, Size{640, 640}, kRed);
+    // Dark as most masks are, or clear.
+    rect->mask = {.image = paint({640, 640},
+                                 [&](int x, int y) {
+                                     return isThrough(x, y) ? kWhite : x < 100 ? kTransparent : kBlack;
+                                 }),
+                  .scale = {-1, 1}};
+    draw();
+    const auto expected =
+        paintBitmap({640, 640}, [&](int x, int y) { return isThrough(639 - x, y) ? kRed : kBlue; });
+    EXPECT_TRUE(screen.pixels == expected.pixels);
+}
+
 TEST_F(Drawing, OnlyAnOpaqueBackgroundHidesWhatLiesBelow) {
     cover(kRed);
     const auto top = cover(kBlue);
