@@ -46,6 +46,8 @@ struct Results {
     Launch idle;
     Meter meter;
     double peakMemory = 0;
+    /// What the process holds of its own, without the pages that it maps from files: the kernel takes those
+    /// back and maps them again as it needs, by a MiB or two on a busy machine, whatever the app does.
     std::vector<double> memoryAfterTour;
 };
 
@@ -74,10 +76,10 @@ void measureTours(const Options& options, Results& results) {
     for (int number = 1; number <= options.tours; ++number) {
         results.meter.isTiming = number == 1;
         tour.go(options.games);
-        results.memoryAfterTour.push_back(memoryOf("self", "VmRSS:"));
+        results.memoryAfterTour.push_back(memoryOf("self", "RssAnon:"));
         results.peakMemory = memoryOf("self", "VmHWM:");
-        fmt::print("After tour {}: {:.1f} MiB, at most {:.1f}\n", number, results.memoryAfterTour.back(),
-                   results.peakMemory);
+        fmt::print("After tour {}: {:.1f} MiB, {:.1f} of them its own; at most {:.1f}\n", number,
+                   memoryOf("self", "VmRSS:"), results.memoryAfterTour.back(), results.peakMemory);
         std::fflush(stdout);
     }
 }
@@ -173,11 +175,11 @@ bool judgeMemory(const Results& results) {
                        fmt::format("peak memory within {} MiB of the empty window's: {:.1f} against {:.1f}",
                                    kMostExtraMemory, results.peakMemory, results.empty.peakMemory));
     if (const auto& after = results.memoryAfterTour; after.size() > 2)
-        isMet &=
-            judge(after.back() <= after[1] + kTourToTourSpread,
-                  fmt::format("memory no higher after tour {} than after tour 2, within the {} MiB that it "
-                              "moves by: {:.1f} MiB against {:.1f}",
-                              after.size(), kTourToTourSpread, after.back(), after[1]));
+        isMet &= judge(
+            after.back() <= after[1] + kTourToTourSpread,
+            fmt::format("its own memory no higher after tour {} than after tour 2, within the {} MiB that "
+                        "it moves by: {:.1f} MiB against {:.1f}",
+                        after.size(), kTourToTourSpread, after.back(), after[1]));
     return isMet;
 }
 
