@@ -1,10 +1,13 @@
 #!/usr/bin/env node
-// The web edition's figures, beside those of an empty WebGL 2 page built the same way, in the same browser and
-// run: the bytes loaded before the first picture, the time to it on a cold and on a warm visit over an
-// emulated 20 Mbit/s link with 40 ms of latency, the frame times in the busiest scenes (reached by touch), and
-// the peak memory of the page.
+// The web edition's figures in each browser engine, beside those of an empty WebGL 2 page built the same way, in
+// the same browser and run: the time to the first picture on a warm visit, and the app's work in the frames of
+// the busiest scenes (reached by touch). In Chromium, whose driver can slow the network and count its bytes,
+// also the bytes loaded before the first picture and the time to it on a cold and on a warm visit over an
+// emulated 20 Mbit/s link with 40 ms of latency, and the peak memory of the page. In an engine that keeps no
+// compiled program between visits, how long compiling it takes.
 //
-//   node tools/web/benchmark.mjs [--visits N] [--no-build] [--site DIR] [--empty DIR]
+//   node tools/web/benchmark.mjs [--engines chromium,firefox,webkit] [--visits N] [--no-build] [--site DIR]
+//                                [--empty DIR]
 //
 // It builds the site and the empty page first (into build/web/ and build/web-empty/, unless told to measure
 // others), and writes its figures and shots to build/web-benchmark/ as well.
@@ -17,6 +20,7 @@ const ROOT = new URL('../..', import.meta.url).pathname;
 const TESTS = join(ROOT, 'tests/web');
 const { values: options } = parseArgs({ options: {
   visits: { type: 'string', default: '5' }, 'no-build': { type: 'boolean', default: false },
+  engines: { type: 'string', default: 'chromium,firefox,webkit' },
   site: { type: 'string', default: join(ROOT, 'build/web') },
   empty: { type: 'string', default: join(ROOT, 'build/web-empty') },
 } });
@@ -28,7 +32,7 @@ if (!options['no-build']) {
   execFileSync(join(ROOT, 'tools/web/build.sh'), { stdio: 'inherit' });
   execFileSync('cmake', ['--build', '--preset', 'web', '--target', 'empty-page'], { cwd: ROOT, stdio: 'inherit' });
 }
-if (!existsSync(join(TESTS, 'node_modules/playwright-core')))
+if (!existsSync(join(TESTS, 'node_modules/puppeteer-core')))
   execFileSync('npm', ['ci', '--no-audit', '--no-fund'], { cwd: TESTS, stdio: 'inherit' });
 
 const { AppPage, FOUR_THREE, launch, newTablet } = await import(join(TESTS, 'support/browser.mjs'));
@@ -127,6 +131,81 @@ async function loadingOnce(browser, site, { offlineCopy }) {
   return result;
 }
 
+// Notes when the page asks for a first tap and when it has it.
+function timeTheTap() {
+  document.addEventListener('DOMContentLoaded', () => {
+    const tap = document.getElementById('tap');
+    if (tap)
+      new MutationObserver(() => {
+        if (tap.classList.contains('shown'))
+          window.daybookAskedAt ??= performance.now();
+        else if (window.daybookAskedAt !== undefined)
+          window.daybookTappedAt ??= performance.now();
+      }).observe(tap, { attributes: true });
+  });
+}
+
+/// The time from the navigation to the first picture, from the mark that the app and the empty page each set,
+/// in a page of any engine. A page that asks for a first tap before its sound may start (WebKitGTK starts none
+/// without one, whatever it is told) is tapped at once, and the time that it waited for the tap is taken off.
+async function firstPictureOf(app) {
+  for (const end = Date.now() + 120000; ; await app.wait(20)) {
+    const state = await app.evaluate(() => ({
+      drawn: performance.getEntriesByType('mark').find((mark) => /first-frame$/.test(mark.name))?.startTime,
+      asked: window.daybookAskedAt, tapped: window.daybookTappedAt,
+    }));
+    // What is not there comes back as null from some engines' drivers.
+    if (state.drawn != null)
+      return state.drawn - (state.tapped ?? 0) + (state.asked ?? 0);
+    if (state.asked != null && state.tapped == null)
+      await app.tapPage(app.viewport.width / 2, app.viewport.height / 2);
+    if (Date.now() > end)
+      throw new Error('No first picture in 120 s');
+  }
+}
+
+/// How long this engine takes to compile the program from bytes that it has (the page's own compiling streams
+/// them in as they come).
+function compilingOf(app) {
+  return app.evaluate(async () => {
+    const bytes = await (await fetch('daybook.wasm')).arrayBuffer();
+    const start = performance.now();
+    await WebAssembly.compile(bytes);
+    return performance.now() - start;
+  });
+}
+
+/// Warm visits in an engine whose driver neither slows the network nor counts its bytes: one tablet visits each
+/// site once to fill its cache, then again and again, the sites taken in turn. The offline copy is refused (as
+/// a browser without service workers would load the site), so that each visit asks the network, as in Chromium.
+async function warmLoading(browser, sites) {
+  const tablets = [];
+  for (const [at, site] of sites.entries()) {
+    site.refuse(/^\/sw\.js$/);
+    const context = await newTablet(browser);
+    const app = await AppPage.open(context, site.url, `benchmark-${browser.engine}-${at}`);
+    await firstPictureOf(app);
+    await app.wait(3000);
+    tablets.push({ context, app, visits: [], compiling: [] });
+  }
+  for (let round = 0; round < VISITS; ++round)
+    for (const [at, tablet] of tablets.entries()) {
+      await tablet.app.browserPage.goto('about:blank').catch(() => {});
+      await tablet.app.browserPage.goto(sites[at].url);
+      tablet.visits.push(await firstPictureOf(tablet.app));
+      await tablet.app.wait(1000);
+    }
+  for (const tablet of tablets) {
+    if (await tablet.app.evaluate(() => typeof Module !== 'undefined' && !!Module.daybookPage))
+      for (let round = 0; round < 3; ++round)
+        tablet.compiling.push(await compilingOf(tablet.app));
+    await tablet.context.close();
+  }
+  for (const site of sites)
+    site.refuse(null);
+  return tablets.map(({ visits, compiling }) => ({ visits, compiling }));
+}
+
 // --- Frames -------------------------------------------------------------------------------------------------
 
 // Times each of the page's frames: how long its callbacks ran, and the time since the one before.
@@ -142,9 +221,9 @@ function timeFrames() {
 }
 
 async function framesDuring(app, scene, work, figures) {
-  const from = await app.page.evaluate(() => window.daybookFrames.length);
+  const from = await app.evaluate(() => window.daybookFrames.length);
   await work();
-  const frames = await app.page.evaluate((first) => window.daybookFrames.slice(first), from);
+  const frames = await app.evaluate((first) => window.daybookFrames.slice(first), from);
   const intervals = frames.slice(1).map(([start], i) => start - frames[i][0]);
   const busy = frames.map(([, ms]) => ms);
   figures.push({ scene, frames: frames.length, interval: summary(intervals), work: summary(busy),
@@ -166,10 +245,12 @@ async function tapInTurn(app, steps) {
   }
 }
 
+/// The busiest scenes, on a site that times the page's frames from its first moment (`timeFrames`).
 async function busiestScenes(browser, site) {
-  const context = await newTablet(browser, { initScripts: [timeFrames] });
+  const context = await newTablet(browser);
   const app = await AppPage.open(context, site.url, 'benchmark');
-  app.folder = OUT;
+  app.folder = join(OUT, browser.engine);
+  mkdirSync(app.folder, { recursive: true });
   const figures = [];
   await app.waitForFirstFrame();
   await app.wait(17000); // The splashes.
@@ -217,9 +298,10 @@ async function busiestScenes(browser, site) {
         await app.drag([x, 140], [x, 780], 6);
   }, figures);
 
-  const memory = await pageMemory(browser, app);
+  const memory = browser.engine === 'chromium' ? await pageMemory(browser, app) : null;
+  const errors = await app.errorsNow();
   await context.close();
-  return { figures, memory, errors: app.errors };
+  return { figures, memory, errors };
 }
 
 /// The page's peak memory: the program's own (WebAssembly memory only grows), and the most that the
@@ -245,27 +327,30 @@ async function pageMemory(browser, app) {
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-const browser = await launch({ soundNeedsTap: false });
-const servers = [];
-try {
-  // Once as tools/web/serve.py serves the site, and once compressed, as most hosts serve text and programs.
+const ms = (value) => `${Math.round(value)} ms`;
+const mb = (value) => `${(value / MB).toFixed(2)} MB`;
+const each = (visits, key, format) => visits.map((one) => format(one[key])).join(', ');
+
+/// Chromium: cold and warm over the emulated link, as the files lie and compressed, and the offline copy.
+async function chromiumLoading(browser) {
   const hosts = [];
   for (const compress of [false, true]) {
     const app = await serve(options.site, { compress });
     const empty = await serve(options.empty, { compress });
-    servers.push(app, empty);
-    const [appLoads, emptyLoads] = await loading(browser, [{ site: app, offlineCopy: true },
-                                                           { site: empty, offlineCopy: false }]);
-    hosts.push({ compress, appLoads, emptyLoads });
+    try {
+      const [appLoads, emptyLoads] = await loading(browser, [{ site: app, offlineCopy: true },
+                                                             { site: empty, offlineCopy: false }]);
+      hosts.push({ compress, appLoads, emptyLoads });
+    } finally {
+      await app.close();
+      await empty.close();
+    }
   }
-  const scenes = await busiestScenes(browser, servers[0]);
-  const result = { at: new Date().toISOString(), browser: browser.version, visits: VISITS, hosts, ...scenes };
-  writeFileSync(join(OUT, result.at.replace(/[:.]/g, '-') + '.json'), JSON.stringify(result, null, 2));
+  return hosts;
+}
 
-  const ms = (value) => `${Math.round(value)} ms`;
-  const each = (visits, key, format) => visits.map((one) => format(one[key])).join(', ');
-  const mb = (value) => `${(value / MB).toFixed(2)} MB`;
-  console.log(`\nIn ${result.browser}, ${VISITS} visits of each, taken in turn, over 20 Mbit/s with 40 ms of latency.`);
+function printChromiumLoading(hosts) {
+  console.log(`\n${VISITS} visits of each, taken in turn, over 20 Mbit/s with 40 ms of latency.`);
   for (const { compress, appLoads, emptyLoads } of hosts) {
     console.log(`\nServed ${compress ? 'compressed' : 'as it is'}:\n`);
     console.log('| | app | empty page | target |\n|---|---|---|---|');
@@ -281,19 +366,69 @@ try {
     const ratio = median(appLoads.map((run) => run.warmMs)) / median(emptyLoads.map((run) => run.warmMs));
     console.log(`\nWarm, the app takes ${ratio.toFixed(2)} times the empty page's time (medians).`);
   }
+}
+
+function printWarmLoading([app, empty]) {
+  console.log(`\n${VISITS} warm visits of each, taken in turn, from the browser's cache on localhost:\n`);
+  console.log(`| first picture, warm | app ${app.visits.map(ms).join(', ')} | empty page ` +
+              `${empty.visits.map(ms).join(', ')} | within 2 times the empty page's |`);
+  const ratio = median(app.visits) / median(empty.visits);
+  console.log(`\nWarm, the app takes ${ratio.toFixed(2)} times the empty page's time (medians); compiling the ` +
+              `program from its bytes alone takes ${app.compiling.map(ms).join(', ')} in this engine.`);
+}
+
+function printScenes(scenes) {
   console.log('\n| scene | frames | interval p50 / p99 / max | within 33 ms | work p50 / p99 / max |\n' +
               '|---|---|---|---|---|');
   for (const { scene, frames, interval, work, within33 } of scenes.figures)
     console.log(`| ${scene} | ${frames} | ${interval.p50.toFixed(1)} / ${interval.p99.toFixed(1)} / ` +
                 `${interval.max.toFixed(1)} ms | ${(within33 * 100).toFixed(1)}% | ${work.p50.toFixed(1)} / ` +
                 `${work.p99.toFixed(1)} / ${work.max.toFixed(1)} ms |`);
-  const peaks = Object.entries(scenes.memory.peaks).map(([type, bytes]) => `${type} ${mb(bytes)}`).join(', ');
-  console.log(`\nMemory: the program's ${mb(scenes.memory.wasm)}; the most that the browser's processes held: ` +
-              `${peaks}.`);
+  const worst = Math.max(...scenes.figures.map(({ work }) => work.p99));
+  console.log(`\nThe app's work in a frame, 99 in 100: at most ${worst.toFixed(1)} ms (target: within 8 ms).`);
+  if (scenes.memory) {
+    const peaks = Object.entries(scenes.memory.peaks).map(([type, bytes]) => `${type} ${mb(bytes)}`).join(', ');
+    console.log(`\nMemory: the program's ${mb(scenes.memory.wasm)}; the most that the browser's processes held: ` +
+                `${peaks}.`);
+  }
   if (scenes.errors.length)
     console.log('\nErrors in the page:\n' + scenes.errors.join('\n'));
-} finally {
-  await browser.close();
-  for (const server of servers)
-    await server.close();
 }
+
+const at = new Date().toISOString();
+const results = [];
+for (const engine of options.engines.split(',')) {
+  const browser = await launch({ engine, soundNeedsTap: false });
+  try {
+    const result = { engine, browser: browser.version, visits: VISITS };
+    if (engine === 'chromium') {
+      result.hosts = await chromiumLoading(browser);
+    } else {
+      const inject = [...(browser.pageScripts || []), timeTheTap];
+      const sites = [await serve(options.site, { inject }), await serve(options.empty, { inject })];
+      try {
+        [result.app, result.empty] = await warmLoading(browser, sites);
+      } finally {
+        for (const site of sites)
+          await site.close();
+      }
+    }
+    const site = await serve(options.site, { inject: [...(browser.pageScripts || []), timeFrames] });
+    try {
+      Object.assign(result, await busiestScenes(browser, site));
+    } finally {
+      await site.close();
+    }
+    result.browser = browser.version;
+    results.push(result);
+    console.log(`\n## ${result.browser}`);
+    if (engine === 'chromium')
+      printChromiumLoading(result.hosts);
+    else
+      printWarmLoading([result.app, result.empty]);
+    printScenes(result);
+  } finally {
+    await browser.close();
+  }
+}
+writeFileSync(join(OUT, at.replace(/[:.]/g, '-') + '.json'), JSON.stringify({ at, results }, null, 2));
