@@ -17,10 +17,10 @@ inEachEngine((fixture) => {
         const first = await app.shot('first-picture');
         assert.ok(differingShare(first, desktop('menu', viewport)) > 0.5, 'the first picture is not the menu');
         // Drawn with the pictures that the browser decoded, the splash looks as it does on the desktop once it
-        // has faded in.
-        if (differingShare(first, desktop('splash', viewport)) > 0.02)
-          await app.waitForPicture(desktop('splash', viewport), { share: 0.02, timeout: 1500, name: 'splash',
-                                                                  what: 'the splash' });
+        // has faded in: before its egg hatches or, when a busy machine made the first shot late, after.
+        const splash = [desktop('splash', viewport), desktop('hatched', viewport)];
+        if (Math.min(...splash.map((still) => differingShare(first, still))) > 0.02)
+          await app.waitForPicture(splash, { share: 0.02, timeout: 3000, name: 'splash', what: 'the splash' });
         await reachMainMenu(app);
         assert.equal(await app.evaluate(() => Module.SDL2.audioContext.state), 'running', 'the sound is off');
         const status = await app.status();

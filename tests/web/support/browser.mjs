@@ -215,13 +215,15 @@ export class AppPage {
     return decodePng(file);
   }
 
-  /// Waits until the page looks like `picture`: at most that share of its pixels differ. Returns the shot.
+  /// Waits until the page looks like `picture`, or like one of a list of pictures: at most that share of its
+  /// pixels differ. Returns the shot.
   async waitForPicture(picture, { share = 0.1, timeout = 30000, region, name, what = 'the picture' } = {}) {
+    const pictures = Array.isArray(picture) ? picture : [picture];
     const end = Date.now() + timeout;
     let best = 1;
     for (;;) {
       const shot = await this.shot();
-      const differing = differingShare(shot, picture, { region });
+      const differing = Math.min(...pictures.map((one) => differingShare(shot, one, { region })));
       best = Math.min(best, differing);
       if (differing <= share) {
         if (name)

@@ -62,8 +62,9 @@ const rub = (tool, at, strokes) => [`down ${tool[0]} ${tool[1]}`, ...[...line(to
   ...rubbing(at, strokes)].map(([x, y]) => `move ${x} ${y}`), `up ${at[0]} ${at[1]}`];
 
 export const DESKTOP = {
-  // The maker's splash, still for its first second and a half.
+  // The maker's splash, still for its first second and a half, and still again once its egg has hatched.
   splash: ['wait 300'],
+  hatched: ['wait 2500'],
   menu: ['goto scenes.mainmenu', 'wait 2000'],
   night: () => [...DESKTOP.menu, `tap ${SPOT.book.night.join(' ')}`, 'wait 3000'],
   bath: () => [...DESKTOP.night(), `tap ${SPOT.game.bathtime.join(' ')}`, 'wait 5000'],
