@@ -13,10 +13,6 @@
   // A new language needs its voices.
   const LANGUAGE_SCENE = /languagereload/;
   const STANDARD_GRAVITY = 9.80665;
-  // How long to listen for a device's motion before the app decides between tilting and its sliders.
-  const MOTION_WAIT_MS = 400;
-  // How long a browser that allows sound may take to start it.
-  const SOUND_WAIT_MS = 250;
   // How often a pack that the child waits for is asked for before the page says that it cannot be had. It is
   // still asked for after that, and the app goes on if it comes.
   const PACK_TRIES = 4;
@@ -290,7 +286,7 @@
   }
 
   /// Settles once the browser may report motion, or will not. Apple's browsers ask the user first, and only
-  /// from a tap.
+  /// from a tap. The app tilts from the first report on (`hasMotion`), which may come a moment after it starts.
   function askForMotion() {
     if (typeof DeviceMotionEvent !== 'undefined' && typeof DeviceMotionEvent.requestPermission === 'function')
       return DeviceMotionEvent.requestPermission().catch(() => {});
@@ -344,49 +340,61 @@
     });
   }
 
-  /// Where the browser plays sound only after a touch, the page waits for one, so that no line is lost.
-  function startSound(done) {
-    const context = newAudioContext();
-    const playing = () => {
+  /// Where the browser plays sound only after a touch, the page asks for one, so that no line is lost. It
+  /// knows at once, as the page starts, and the program comes in and starts meanwhile: the app waits only for
+  /// the tap. Settles once the sound may play.
+  function startSound() {
+    return new Promise((done) => {
+      const context = newAudioContext();
       useAudio(context);
-      document.addEventListener('pointerdown', fillTheScreen, { once: true });
-      done();
-    };
-    if (!context || context.state === 'running')
-      return playing();
-    // Firefox starts the sound that it allows a moment after the context is made; the others ask for a touch.
-    let decided = false;
-    context.addEventListener('statechange', () => {
-      if (!decided && context.state === 'running') {
-        decided = true;
-        playing();
-      }
+      const playing = () => {
+        document.addEventListener('pointerdown', fillTheScreen, { once: true });
+        done();
+      };
+      // Firefox says whether it allows sound, and starts it a moment after the context is made; the others
+      // have a context that runs at once where they allow it.
+      const allowed = navigator.getAutoplayPolicy && navigator.getAutoplayPolicy('audiocontext') === 'allowed';
+      if (!context || context.state === 'running' || allowed)
+        return playing();
+      const tap = askForTap(context, done);
+      // A browser that allows sound after all, with no tap.
+      context.addEventListener('statechange', () => {
+        if (context.state === 'running' && tap.isWaiting())
+          tap.cancel(playing);
+      });
     });
-    setTimeout(() => {
-      if (decided)
-        return;
-      decided = true;
-      context.close().catch(() => {});
-      askForTap(done);
-    }, SOUND_WAIT_MS);
   }
 
-  function askForTap(done) {
+  /// Shows the picture that asks for a tap, and starts the sound from the tap. Until then it can be cancelled.
+  /// The moments that a child waits between are marked (as the first picture is) for the page's benchmark.
+  function askForTap(context, done) {
     show('loading', false);
     show('tap', true);
-    const onTap = (event) => {
-      event.preventDefault();
+    performance.mark('daybook-tap-asked');
+    let waiting = true;
+    const stopAsking = () => {
+      waiting = false;
       byId('tap').removeEventListener('pointerup', onTap);
-      const tapped = newAudioContext();
-      tapped.resume().catch(() => {});
-      useAudio(tapped);
-      const motionAsked = askForMotion();
-      fillTheScreen();
       show('tap', false);
       show('loading', true);
-      motionAsked.then(() => setTimeout(done, motion.heard ? 0 : MOTION_WAIT_MS));
+    };
+    const onTap = (event) => {
+      event.preventDefault();
+      performance.mark('daybook-tapped');
+      stopAsking();
+      context.resume().catch(() => {});
+      const motionAsked = askForMotion();
+      fillTheScreen();
+      motionAsked.then(done);
     };
     byId('tap').addEventListener('pointerup', onTap);
+    return {
+      isWaiting: () => waiting,
+      cancel(then) {
+        stopAsking();
+        then();
+      },
+    };
   }
 
   // --- Where the app cannot play ---------------------------------------------------------------------------
@@ -657,7 +665,7 @@
           // Not to be had at first: the page tries again as it would for any pack.
           return bytes ? done() : index.then(() => loadPack(packs.list[0])).then(done, () => {});
         }));
-        dependOn('sound', startSound);
+        dependOn('sound', (done) => sound.then(done));
       },
     ],
     postRun: [() => loadTheRest()],
@@ -667,5 +675,6 @@
         cannotPlay('start', what);
     },
   };
+  const sound = startSound();
   showProgress(watched);
 })();

@@ -1,5 +1,6 @@
-// A device that reports its motion from the first moment is tilted, not slid: the app starts without its
-// sliders, and tilting it does what a slider would.
+// A device that reports its motion is tilted, not slid: the games start without their sliders, and tilting it
+// does what a slider would. Its first report comes only once the app has drawn its first picture, as on a
+// device that lets the page hear its motion once the user allows it, which the app does not wait for.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { AppPage, newTablet } from './support/browser.mjs';
@@ -12,6 +13,7 @@ const TILTED = ['--device', 'android'];
 // The device's motion: the push that it feels along its screen's width and height, in g (at rest, lying flat,
 // all of it is out of the screen). A device lying down, its screen the natural way up, is tilted to one side
 // when the push along the width grows: the games' sideways tilt, the driver's `tilt 0 Y` with Y that push.
+// It reports from the app's first picture on.
 function motionSensor() {
   window.daybookPush = [0, 0];
   const G = 9.80665;
@@ -22,8 +24,14 @@ function motionSensor() {
       acceleration: { x: 0, y: 0, z: 0 }, interval: 16,
     }));
   };
-  report();
-  setInterval(report, 16);
+  const started = () => window.Module?.daybookPage?.firstFrameAt !== undefined;
+  const waiting = setInterval(() => {
+    if (!started())
+      return;
+    clearInterval(waiting);
+    report();
+    setInterval(report, 16);
+  }, 16);
 }
 
 /// Tilts the device to one side (+1), the other (-1), or back to level (0).

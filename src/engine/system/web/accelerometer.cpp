@@ -19,6 +19,8 @@ EM_JS(bool, takeMotion, (double* reading), {
 } // namespace
 
 struct Accelerometer::Source {
+    /// From the page's first report on: a device may report its motion only a moment after the app starts,
+    /// once the user has let the page hear it.
     bool exists = pageHasMotion();
 };
 
@@ -27,12 +29,14 @@ Accelerometer::Accelerometer() : pSource(std::make_unique<Source>()) {}
 Accelerometer::~Accelerometer() = default;
 
 bool Accelerometer::exists() const {
+    if (!pSource->exists)
+        pSource->exists = pageHasMotion();
     return pSource->exists;
 }
 
 std::optional<Tilt> Accelerometer::read() {
     TiltFilter::Reading reading{};
-    if (!pSource->exists || !takeMotion(reading.data()))
+    if (!exists() || !takeMotion(reading.data()))
         return std::nullopt;
     return pFilter.take(reading);
 }

@@ -76,6 +76,9 @@ private:
             pEngine.input().reportKey({"back", Key::Phase::Up});
         }
         pAccelerometer.feed(pEngine.input());
+        // The games that start from then on tilt rather than offer their sliders.
+        if (!pEngine.device().hasAccelerometer && pAccelerometer.exists())
+            pEngine.device().hasAccelerometer = true;
 
         const double now = emscripten_get_now();
         bool hasStepped = false;
