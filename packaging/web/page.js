@@ -52,8 +52,22 @@
     byId('sun').setAttribute('transform', 'translate(200 ' + Math.round(190 - 130 * share) + ')');
   }
 
+  /// What the page's head began (`daybookEarly`), the first time that it is asked for; null after that, as when
+  /// a pack is tried again.
+  function takeEarly(name) {
+    const early = window.daybookEarly && window.daybookEarly[name];
+    if (!early)
+      return null;
+    delete window.daybookEarly[name];
+    return early;
+  }
+
+  function fetchOnce(file) {
+    return takeEarly(file) || fetch(file);
+  }
+
   async function fetchPack(pack, onProgress) {
-    const response = await fetch(pack.file);
+    const response = await fetchOnce(pack.file);
     if (!response.ok)
       throw new Error(pack.file + ': ' + response.status);
     if (!response.body || !response.body.getReader)
@@ -513,11 +527,10 @@
 
   // --- Start-up -----------------------------------------------------------------------------------------
 
-  /// The program compiles as it comes in, on the browser's other threads, from the moment that the page
-  /// starts; its script then only starts it.
+  /// The program compiles as it comes in, on the browser's other threads, from the moment that the page's head
+  /// asks for it; its script then only starts it.
   function compileProgram(file) {
-    const streamed = WebAssembly.compileStreaming ? WebAssembly.compileStreaming(fetch(file))
-                                                  : Promise.reject(new Error('no streaming'));
+    const streamed = takeEarly('program') || Promise.reject(new Error('no streaming'));
     // A host that names the program's type otherwise lets it be compiled only once it is all in.
     return streamed.catch(() => fetch(file).then((response) => {
       if (!response.ok)
@@ -633,7 +646,7 @@
     navigator.serviceWorker.register('sw.js').catch((failure) => log('No offline copy: ' + failure));
 
   // The first pack is fetched at once, beside the program, and unpacked once the program is there.
-  const index = fetch('packs.json').then((response) => {
+  const index = fetchOnce('packs.json').then((response) => {
     if (!response.ok)
       throw new Error('packs.json: ' + response.status);
     return response.json();
