@@ -114,12 +114,20 @@
     packs.installed.add(pack.name);
   }
 
-  // The first screen's pictures are decoded by the browser, on threads of its own, while the program comes in
-  // and starts, and the app takes them (`takePicture`) rather than decode them itself as it makes its first
-  // picture. Any that are not ready by then, or that the browser cannot decode so, the app decodes as it does
-  // all others.
+  // The first screen's pictures are decoded by the browser while the program comes in and starts, and their
+  // pixels read out as each is ready, while the page's thread waits for the program; the app takes them
+  // (`takePicture`) rather than decode them itself as it makes its first picture. Any that are not ready by
+  // then, or that the browser cannot decode so, the app decodes as it does all others.
   const PICTURE = /\.(png|jpe?g)$/i;
   const pictures = { decoded: new Map(), taken: 0, done: false };
+
+  function pixelsOf(image) {
+    const context = new OffscreenCanvas(image.width, image.height).getContext('2d', { willReadFrequently: true });
+    if (!context)
+      return null;
+    context.drawImage(image, 0, 0);
+    return context.getImageData(0, 0, image.width, image.height);
+  }
 
   function decodeFirstPictures(bytes) {
     if (typeof createImageBitmap !== 'function' || typeof OffscreenCanvas === 'undefined')
@@ -130,18 +138,16 @@
       // As the file has them: the colours neither turned to the screen's nor multiplied by their opacity.
       createImageBitmap(new Blob([contents]), { premultiplyAlpha: 'none', colorSpaceConversion: 'none' })
         .then((image) => {
-          if (pictures.done)
-            image.close();
-          else
-            pictures.decoded.set(path, image);
+          const pixels = pictures.done ? null : pixelsOf(image);
+          image.close();
+          if (pixels)
+            pictures.decoded.set(path, pixels);
         }, () => {});
     }
   }
 
   function forgetPictures() {
     pictures.done = true;
-    for (const image of pictures.decoded.values())
-      image.close();
     pictures.decoded.clear();
   }
 
@@ -575,19 +581,12 @@
     /// The pixels of the picture at that path in the packs, if it is decoded already and of that size; each is
     /// taken once.
     takePicture(path, width, height) {
-      const image = pictures.decoded.get(path);
-      if (!image)
-        return null;
+      const picture = pictures.decoded.get(path);
       pictures.decoded.delete(path);
-      const context = image.width === width && image.height === height &&
-        new OffscreenCanvas(width, height).getContext('2d', { willReadFrequently: true });
-      if (context)
-        context.drawImage(image, 0, 0);
-      image.close();
-      if (!context)
+      if (!picture || picture.width !== width || picture.height !== height)
         return null;
       ++pictures.taken;
-      return context.getImageData(0, 0, width, height).data;
+      return picture.data;
     },
     isSceneReady(scene) {
       // Past the first screen, what it has not taken it will not.
