@@ -131,17 +131,11 @@ async function loadingOnce(browser, site, { offlineCopy }) {
   return result;
 }
 
-// Notes when the page asks for a first tap and when it has it.
-function timeTheTap() {
-  document.addEventListener('DOMContentLoaded', () => {
-    const tap = document.getElementById('tap');
-    if (tap)
-      new MutationObserver(() => {
-        if (tap.classList.contains('shown'))
-          window.daybookAskedAt ??= performance.now();
-        else if (window.daybookAskedAt !== undefined)
-          window.daybookTappedAt ??= performance.now();
-      }).observe(tap, { attributes: true });
+// Notes whether the page was ever hidden, which holds its frames back.
+function watchVisibility() {
+  window.daybookWasHidden = document.hidden;
+  document.addEventListener('visibilitychange', () => {
+    window.daybookWasHidden ||= document.hidden;
   });
 }
 
@@ -150,10 +144,13 @@ function timeTheTap() {
 /// without one, whatever it is told) is tapped at once, and the time that it waited for the tap is taken off.
 async function firstPictureOf(app) {
   for (const end = Date.now() + 120000; ; await app.wait(20)) {
-    const state = await app.evaluate(() => ({
-      drawn: performance.getEntriesByType('mark').find((mark) => /first-frame$/.test(mark.name))?.startTime,
-      asked: window.daybookAskedAt, tapped: window.daybookTappedAt,
-    }));
+    const state = await app.evaluate(() => {
+      const at = (name) => performance.getEntriesByType('mark').find((mark) => name.test(mark.name))?.startTime;
+      return { drawn: at(/first-frame$/), asked: at(/^daybook-tap-asked$/), tapped: at(/^daybook-tapped$/),
+               hidden: window.daybookWasHidden };
+    });
+    if (state.hidden)
+      throw new Error('The page was hidden as it loaded, which holds its frames back');
     // What is not there comes back as null from some engines' drivers.
     if (state.drawn != null)
       return state.drawn - (state.tapped ?? 0) + (state.asked ?? 0);
@@ -178,10 +175,15 @@ function compilingOf(app) {
 /// Warm visits in an engine whose driver neither slows the network nor counts its bytes: one tablet visits each
 /// site once to fill its cache, then again and again, the sites taken in turn. The offline copy is refused (as
 /// a browser without service workers would load the site), so that each visit asks the network, as in Chromium.
+/// Each visit is made in front, as a child's is, with the other tablet's page left blank: Firefox's tablets are
+/// tabs of one window, and a tab behind draws a frame a second at most.
 async function warmLoading(browser, sites) {
   const tablets = [];
+  const blankTheOthers = () => Promise.all(tablets.map(({ app }) => app.browserPage.goto('about:blank')
+    .catch(() => {})));
   for (const [at, site] of sites.entries()) {
     site.refuse(/^\/sw\.js$/);
+    await blankTheOthers();
     const context = await newTablet(browser);
     const app = await AppPage.open(context, site.url, `benchmark-${browser.engine}-${at}`);
     await firstPictureOf(app);
@@ -190,12 +192,14 @@ async function warmLoading(browser, sites) {
   }
   for (let round = 0; round < VISITS; ++round)
     for (const [at, tablet] of tablets.entries()) {
-      await tablet.app.browserPage.goto('about:blank').catch(() => {});
+      await blankTheOthers();
+      await tablet.app.browserPage.bringToFront();
       await tablet.app.browserPage.goto(sites[at].url);
       tablet.visits.push(await firstPictureOf(tablet.app));
       await tablet.app.wait(1000);
     }
   for (const tablet of tablets) {
+    await tablet.app.browserPage.bringToFront();
     if (await tablet.app.evaluate(() => typeof Module !== 'undefined' && !!Module.daybookPage))
       for (let round = 0; round < 3; ++round)
         tablet.compiling.push(await compilingOf(tablet.app));
@@ -404,7 +408,7 @@ for (const engine of options.engines.split(',')) {
     if (engine === 'chromium') {
       result.hosts = await chromiumLoading(browser);
     } else {
-      const inject = [...(browser.pageScripts || []), timeTheTap];
+      const inject = [...(browser.pageScripts || []), watchVisibility];
       const sites = [await serve(options.site, { inject }), await serve(options.empty, { inject })];
       try {
         [result.app, result.empty] = await warmLoading(browser, sites);

@@ -4,8 +4,8 @@
 // through WebKitWebDriver and the small WebDriver client below). None of them downloads a browser of its own.
 //
 // A browser makes contexts, each a tablet with its own storage; a context makes its page. A page opens and
-// reloads a URL, evaluates a function in the page, sends touches, is sized, takes shots, and reports what the
-// page writes to its console and the errors that nobody caught.
+// reloads a URL, evaluates a function in the page, sends touches, is sized, is brought to the front, takes
+// shots, and reports what the page writes to its console and the errors that nobody caught.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
@@ -127,6 +127,11 @@ class DriverPage {
 
   evaluate(fn, arg) {
     return this.native.evaluate(fn, arg);
+  }
+
+  /// Makes its tab the one shown: a tab behind is hidden, and its frames are held back.
+  bringToFront() {
+    return this.native.bringToFront();
   }
 }
 
@@ -423,6 +428,9 @@ class WebKitPage {
   url() {
     return this.driver.command('GET', '/url');
   }
+
+  /// A context is a window of its own, shown whichever is in front.
+  async bringToFront() {}
 
   /// Hands what the page wrote to the console since the last time to the listeners.
   async flush({ required = false } = {}) {
