@@ -361,8 +361,9 @@
   }
 
   /// Where the browser plays sound only after a touch, the page asks for one, so that no line is lost. It
-  /// knows at once, as the page starts, and the program comes in and starts meanwhile: the app waits only for
-  /// the tap. Settles once the sound may play.
+  /// knows at once, as the page starts, and the program comes in and starts meanwhile: the app makes its first
+  /// frame ready behind the question and waits for the tap to go on (`mayPlay`). Settles once the sound may
+  /// play.
   function startSound() {
     return new Promise((done) => {
       const context = newAudioContext();
@@ -574,6 +575,8 @@
     },
     leave,
     storeDocuments,
+    /// Whether the app may go on past its first frame: the sound may play.
+    mayPlay: () => soundStarted,
     /// The program's `main` failed: most often because it could not make its WebGL 2 context.
     cannotStart(what) {
       cannotPlay(drawsWebGl2() ? 'start' : 'graphics', what);
@@ -677,7 +680,6 @@
           // Not to be had at first: the page tries again as it would for any pack.
           return bytes ? done() : index.then(() => loadPack(packs.list[0])).then(done, () => {});
         }));
-        dependOn('sound', (done) => sound.then(done));
       },
     ],
     postRun: [() => loadTheRest()],
@@ -687,6 +689,9 @@
         cannotPlay('start', what);
     },
   };
-  const sound = startSound();
+  let soundStarted = false;
+  startSound().then(() => {
+    soundStarted = true;
+  });
   showProgress(watched);
 })();

@@ -38,6 +38,8 @@ EM_JS(void, pageDrew, (), {
     if (Module.daybookPage)
         Module.daybookPage.drew();
 });
+// Where sound needs a first tap, the page asks for it and the app waits for it.
+EM_JS(bool, pageMayPlay, (), { return !Module.daybookPage || Module.daybookPage.mayPlay(); });
 // The page fetches the content as the app runs, and shows the child how far it is while a scene waits.
 EM_JS(bool, pageHasSceneReady, (const char* name),
       { return !Module.daybookPage || Module.daybookPage.isSceneReady(UTF8ToString(name)); });
@@ -81,6 +83,17 @@ private:
             pEngine.device().hasAccelerometer = true;
 
         const double now = emscripten_get_now();
+        // Until the tap that sound waits for, the first frame is made ready behind the page's question, with
+        // its pictures sent and its shaders built, and shown once the child has tapped.
+        if (!pageMayPlay()) {
+            if (!pIsFirstFrameReady) {
+                pEngine.step();
+                pEngine.log().guard([&] { pEngine.renderer().drawFrame(); });
+                pIsFirstFrameReady = true;
+            }
+            pDue = now;
+            return;
+        }
         bool hasStepped = false;
         for (pDue = std::max(pDue, now - kFrameMilliseconds * (kMostStepsPerDrawing - 1)); pDue <= now;
              pDue += kFrameMilliseconds) {
@@ -102,6 +115,7 @@ private:
     Accelerometer& pAccelerometer;
     Engine& pEngine;
     double pDue;
+    bool pIsFirstFrameReady = false;
     bool pHasLeft = false;
 };
 
