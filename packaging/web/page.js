@@ -662,6 +662,8 @@
   firstPack.then(decodeFirstPictures, () => {});
 
   const program = compileProgram('daybook.wasm');
+  // For the benchmark: in an engine that compiles the program on each visit, how long the page waited for it.
+  program.then(() => performance.mark('daybook-compiled'), () => {});
 
   window.Module = {
     canvas: byId('canvas'),

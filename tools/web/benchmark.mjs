@@ -142,18 +142,26 @@ function watchVisibility() {
 /// The time from the navigation to the first picture, from the mark that the app and the empty page each set,
 /// in a page of any engine. A page that asks for a first tap before its sound may start (WebKitGTK starts none
 /// without one, whatever it is told) is tapped at once, and the time that it waited for the tap is taken off.
+/// Also how long the app's page waited for the program to be compiled once its bytes were in.
 async function firstPictureOf(app) {
   for (const end = Date.now() + 120000; ; await app.wait(20)) {
     const state = await app.evaluate(() => {
       const at = (name) => performance.getEntriesByType('mark').find((mark) => name.test(mark.name))?.startTime;
+      const program = performance.getEntriesByType('resource').find((entry) => /daybook\.wasm$/.test(entry.name));
       return { drawn: at(/first-frame$/), asked: at(/^daybook-tap-asked$/), tapped: at(/^daybook-tapped$/),
-               hidden: window.daybookWasHidden };
+               compiled: at(/^daybook-compiled$/), fetched: program?.responseEnd, hidden: window.daybookWasHidden };
     });
     if (state.hidden)
       throw new Error('The page was hidden as it loaded, which holds its frames back');
     // What is not there comes back as null from some engines' drivers.
-    if (state.drawn != null)
-      return state.drawn - (state.tapped ?? 0) + (state.asked ?? 0);
+    if (state.drawn != null) {
+      // Less what of it fell while the page waited for the tap, which is taken off already.
+      const waitedForTheTap = state.asked == null ? 0 : Math.max(0, Math.min(state.compiled, state.tapped) -
+                                                                     Math.max(state.fetched, state.asked));
+      return { ms: state.drawn - (state.tapped ?? 0) + (state.asked ?? 0),
+               compiling: state.compiled != null && state.fetched ? state.compiled - state.fetched - waitedForTheTap
+                                                                  : null };
+    }
     if (state.asked != null && state.tapped == null)
       await app.tapPage(app.viewport.width / 2, app.viewport.height / 2);
     if (Date.now() > end)
@@ -188,26 +196,34 @@ async function warmLoading(browser, sites) {
     const app = await AppPage.open(context, site.url, `benchmark-${browser.engine}-${at}`);
     await firstPictureOf(app);
     await app.wait(3000);
-    tablets.push({ context, app, visits: [], compiling: [] });
+    tablets.push({ context, app, visits: [], compiling: [], waitedForCompiling: [] });
   }
   for (let round = 0; round < VISITS; ++round)
     for (const [at, tablet] of tablets.entries()) {
       await blankTheOthers();
       await tablet.app.browserPage.bringToFront();
       await tablet.app.browserPage.goto(sites[at].url);
-      tablet.visits.push(await firstPictureOf(tablet.app));
+      const { ms, compiling } = await firstPictureOf(tablet.app);
+      tablet.visits.push(ms);
+      tablet.waitedForCompiling.push(compiling);
       await tablet.app.wait(1000);
     }
-  for (const tablet of tablets) {
+  for (const [at, tablet] of tablets.entries()) {
+    // In the app's page, once it has started, from the bytes that the page fetches.
+    await blankTheOthers();
     await tablet.app.browserPage.bringToFront();
+    await tablet.app.browserPage.goto(sites[at].url);
+    await firstPictureOf(tablet.app);
+    await tablet.app.wait(1000);
     if (await tablet.app.evaluate(() => typeof Module !== 'undefined' && !!Module.daybookPage))
       for (let round = 0; round < 3; ++round)
         tablet.compiling.push(await compilingOf(tablet.app));
-    await tablet.context.close();
   }
+  for (const tablet of tablets)
+    await tablet.context.close();
   for (const site of sites)
     site.refuse(null);
-  return tablets.map(({ visits, compiling }) => ({ visits, compiling }));
+  return tablets.map(({ visits, compiling, waitedForCompiling }) => ({ visits, compiling, waitedForCompiling }));
 }
 
 // --- Frames -------------------------------------------------------------------------------------------------
@@ -379,6 +395,13 @@ function printWarmLoading([app, empty]) {
   const ratio = median(app.visits) / median(empty.visits);
   console.log(`\nWarm, the app takes ${ratio.toFixed(2)} times the empty page's time (medians); compiling the ` +
               `program from its bytes alone takes ${app.compiling.map(ms).join(', ')} in this engine.`);
+  // What an engine that kept the compiled program, as Chromium does, would have spared.
+  const waits = app.waitedForCompiling;
+  if (waits.every((wait) => wait != null)) {
+    const spared = median(app.visits.map((visit, at) => visit - Math.max(0, waits[at]))) / median(empty.visits);
+    console.log(`\nOnce the program's bytes were in, the page waited ${waits.map(ms).join(', ')} for it to be ` +
+                `compiled; without those waits the app would take ${spared.toFixed(2)} times the empty page's time.`);
+  }
 }
 
 function printScenes(scenes) {
