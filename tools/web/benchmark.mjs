@@ -389,7 +389,7 @@ function printChromiumLoading(hosts) {
 }
 
 function printWarmLoading([app, empty]) {
-  console.log(`\n${VISITS} warm visits of each, taken in turn, from the browser's cache on localhost:\n`);
+  console.log(`\n${VISITS} warm visits of each, taken in turn, on localhost, each in front:\n`);
   console.log(`| first picture, warm | app ${app.visits.map(ms).join(', ')} | empty page ` +
               `${empty.visits.map(ms).join(', ')} | within 2 times the empty page's |`);
   const ratio = median(app.visits) / median(empty.visits);
